@@ -1,0 +1,16 @@
+#pragma once
+// UART baud rates from timer 1 in mode 2 (8-bit auto-reload): reload value, actual rate, error,
+// and the example set-up programs in 8051 assembler and C51.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// No value for a wanted rate of 0 or a quotient outside the signed 64-bit range.
+std::optional<uint8_t> CalcBaudReload(int32_t ClocksPerCycle, int32_t Baud, double OscMHz);
+double CalcBaudRate(uint8_t ClocksPerCycle, uint8_t Reload, double OscMHz);
+// Percent, never negative; no value for a wanted rate of 0.
+std::optional<double> CalcBaudError(double ActualBaud, double WantedBaud);
+
+std::string MakeUartAsm(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterrupt);
+std::string MakeUartC(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterrupt);
