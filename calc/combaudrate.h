@@ -8,8 +8,9 @@
 
 // No value for a wanted rate of 0 or a quotient outside the signed 64-bit range.
 std::optional<uint8_t> CalcBaudReload(int32_t ClocksPerCycle, int32_t Baud, double OscMHz);
+// 0 where the rate would not be finite (clocks per cycle 0, a crystal near the double limit).
 double CalcBaudRate(uint8_t ClocksPerCycle, uint8_t Reload, double OscMHz);
-// Percent, never negative; no value for a wanted rate of 0.
+// Percent, never negative; no value for a wanted rate of 0 or a result that is not finite.
 std::optional<double> CalcBaudError(double ActualBaud, double WantedBaud);
 
 std::string MakeUartAsm(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterrupt);

@@ -8,8 +8,10 @@
 #include <string>
 #include <string_view>
 
+// Blanks are spaces and tabs.
 // A decimal number: blanks skipped at both ends, optional sign, digits with at most one ".",
-// optional exponent. No value when the whole text is not such a number (or it overflows).
+// optional exponent. No value when the whole text is not such a number (or it overflows the
+// double range); a value too small for a double reads as 0.
 std::optional<double> readDecimal(std::string_view text);
 double strToFloatDef(std::string_view text, double def);
 
@@ -21,6 +23,7 @@ int32_t strToIntDef(std::string_view text, int32_t def);
 
 // Pattern "0." followed by `decimals` "#": rounded half away from zero on the 18-digit expansion,
 // no trailing zeros, "0" for values that round to zero; 1e18 and above in the general form.
+// Infinity and NaN are written "0" here and in floatToStr.
 std::string formatFixed(double value, int decimals);
 
 // General form: 15 significant digits (ties away from zero), plain for 1e-4 <= |v| < 1e15,
