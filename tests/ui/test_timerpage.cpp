@@ -1,0 +1,436 @@
+// Qt Test (QTEST_MAIN): the timer page of the real window, driven as a user does.
+
+#include "calc/timer.h"
+#include "uitest.h"
+#include "unt_main.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <memory>
+
+class TestTimerPage : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScriptedDialogs> m_boxes;
+    std::unique_ptr<Tfrm_main> m_window;
+
+    template <typename T>
+    T* c(const char* name) const
+    {
+        return control<T>(m_window.get(), name);
+    }
+    QLineEdit* edit(const char* name) const { return c<QLineEdit>(name); }
+    QString text(const char* name) const { return edit(name)->text(); }
+    int mode() const { return c<QRadioButton>("RadioButton8")->property("Tag").toInt(); }
+    QString initialValue() const { return edit("Edit6")->property("HelpKeyword").toString(); }
+
+    // As a paste does: one change, so no shorter time on the way stores its value.
+    void pasteTime(const QString& time)
+    {
+        QLineEdit* field = edit("Edit6");
+        field->selectAll();
+        field->insert(time);
+        QCOMPARE(field->text(), time);
+    }
+
+    void typeCrystal(const QString& mhz)
+    {
+        QComboBox* box = c<QComboBox>("cbox_osc_select");
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), mhz);
+        QCOMPARE(box->currentText(), mhz);
+    }
+
+    void chooseTimer(int index)
+    {
+        QComboBox* box = c<QComboBox>("ComboBox2");
+        while (box->currentIndex() < index)
+            QTest::keyClick(box, Qt::Key_Down);
+        while (box->currentIndex() > index)
+            QTest::keyClick(box, Qt::Key_Up);
+    }
+
+    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); }
+
+    // The exact program text of the memo, as a double-click puts it on the clipboard.
+    QString copied(QPlainTextEdit* memo)
+    {
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        return QGuiApplication::clipboard()->text();
+    }
+
+private slots:
+    void init()
+    {
+        m_boxes = std::make_unique<ScriptedDialogs>();
+        m_window = std::make_unique<Tfrm_main>();
+        c<QStackedWidget>("PageControl1")->setCurrentWidget(c<QWidget>("TabSheet2"));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_boxes->messages.isEmpty(), qPrintable(m_boxes->messages.join(QLatin1Char('|'))));
+        m_window.reset();
+        m_boxes.reset();
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry"); // width 0: sized to its text
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        const auto row = [](const char* name, const char* parent, QRect geometry, const char* caption,
+                            const char* hint = "") {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry
+                                << QString::fromUtf8(caption) << QString::fromUtf8(hint);
+        };
+        row("GroupBox3", "TabSheet2", {16, 4, 505, 61}, "定时方式");
+        row("Label21", "GroupBox3", {16, 30, 0, 0}, "定时器");
+        row("ComboBox2", "GroupBox3", {56, 26, 97, 22}, "T0");
+        row("CheckBox4", "GroupBox3", {168, 21, 81, 17}, "GATE");
+        row("CheckBox3", "GroupBox3", {168, 37, 81, 17}, "作为计数器");
+        row("RadioButton8", "GroupBox3", {264, 30, 57, 17}, "方式0", "13位定时器/计数器");
+        row("RadioButton9", "GroupBox3", {320, 30, 57, 17}, "方式1", "16位定时器/计数器");
+        row("RadioButton10", "GroupBox3", {376, 30, 57, 17}, "方式2",
+            "8位自动重装载定时器，当溢出时自动将TH存放的值装入TL");
+        row("RadioButton11", "GroupBox3", {432, 30, 57, 17}, "方式3",
+            "定时器0作为一个双8位定时器计数器；定时器1无此方式");
+        row("Label15", "TabSheet2", {16, 84, 0, 0}, "定时时间");
+        row("Edit6", "TabSheet2", {72, 80, 153, 22}, "100");
+        row("Label16", "TabSheet2", {232, 84, 0, 0}, "微秒");
+        row("Label17", "TabSheet2", {296, 84, 0, 0}, "初值");
+        row("Label18", "TabSheet2", {344, 67, 0, 0}, "TH");
+        row("Edit7", "TabSheet2", {344, 80, 49, 22}, "FF");
+        row("Label19", "TabSheet2", {400, 67, 0, 0}, "TL");
+        row("Edit8", "TabSheet2", {400, 80, 49, 22}, "9C");
+        row("Label20", "TabSheet2", {16, 110, 0, 0}, "误差");
+        row("Edit9", "TabSheet2", {72, 106, 153, 22}, "0");
+        row("Label22", "TabSheet2", {232, 110, 0, 0}, "微秒");
+        row("Label14", "TabSheet2", {296, 110, 0, 0}, "TMOD");
+        row("Edit10", "TabSheet2", {344, 106, 105, 22}, "1");
+        row("GroupBox2", "TabSheet2", {16, 138, 505, 235}, "示例代码");
+        row("RadioButton6", "GroupBox2", {24, 24, 73, 17}, "汇编代码");
+        row("RadioButton7", "GroupBox2", {104, 24, 73, 17}, "C代码");
+        row("BitBtn2", "GroupBox2", {184, 19, 75, 25}, "生成");
+        row("CheckBox1", "GroupBox2", {344, 24, 105, 17}, "启用定时器中断");
+        row("Memo2", "GroupBox2", {8, 48, 489, 177}, "", "双击复制");
+    }
+
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        auto* widget = m_window->findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        if (geometry.width() == 0) {
+            QCOMPARE(widget->pos(), geometry.topLeft());
+            // Sized to its text: nothing cut off.
+            QVERIFY(widget->width() >= widget->sizeHint().width());
+        } else {
+            QCOMPARE(widget->geometry(), geometry);
+        }
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            shown = label->text();
+        else if (auto* line = qobject_cast<QLineEdit*>(widget))
+            shown = line->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            shown = button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            shown = group->title();
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            shown = combo->currentText();
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+            shown = memo->toPlainText();
+        QCOMPARE(shown, caption);
+        QCOMPARE(widget->toolTip(), hint);
+    }
+
+    void startsWithTheStoredSettings()
+    {
+        QCOMPARE(c<QComboBox>("ComboBox2")->count(), 2);
+        QCOMPARE(c<QComboBox>("ComboBox2")->itemText(1), QStringLiteral("T1"));
+        QVERIFY(!c<QCheckBox>("CheckBox4")->isChecked());
+        QVERIFY(!c<QCheckBox>("CheckBox3")->isChecked());
+        QVERIFY(c<QRadioButton>("RadioButton9")->isChecked());
+        QVERIFY(c<QRadioButton>("RadioButton11")->isEnabled());
+        QCOMPARE(mode(), 1);
+        QCOMPARE(initialValue(), QStringLiteral("FF9C"));
+        QVERIFY(c<QRadioButton>("RadioButton6")->isChecked());
+        QVERIFY(c<QCheckBox>("CheckBox1")->isChecked());
+        for (const char* name : {"Edit7", "Edit8", "Edit9", "Edit10"}) {
+            QVERIFY(edit(name)->isReadOnly());
+            QCOMPARE(edit(name)->palette().color(QPalette::Base), QColor(247, 245, 238));
+        }
+        QVERIFY(c<QPlainTextEdit>("Memo2")->isReadOnly());
+        QCOMPARE(c<QPlainTextEdit>("Memo2")->palette().color(QPalette::Base), QColor(247, 245, 238));
+        QCOMPARE(c<QPlainTextEdit>("Memo2")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    void modes_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("th");
+        QTest::addColumn<QString>("tl");
+        QTest::addColumn<QString>("tmod");
+        QTest::newRow("方式0") << "RadioButton8" << 0 << "1F" << "9C" << "0";
+        QTest::newRow("方式1") << "RadioButton9" << 1 << "FF" << "9C" << "1";
+        QTest::newRow("方式2") << "RadioButton10" << 2 << "00" << "9C" << "2";
+        QTest::newRow("方式3") << "RadioButton11" << 3 << "00" << "9C" << "3";
+    }
+
+    void modes()
+    {
+        QFETCH(QString, radio);
+        QFETCH(int, mode);
+        QFETCH(QString, th);
+        QFETCH(QString, tl);
+        QFETCH(QString, tmod);
+        // Start from another mode, so that every row changes it.
+        click(c<QRadioButton>(mode == 2 ? "RadioButton11" : "RadioButton10"));
+        click(m_window->findChild<QRadioButton*>(radio));
+        QCOMPARE(this->mode(), mode);
+        QCOMPARE(text("Edit7"), th);
+        QCOMPARE(text("Edit8"), tl);
+        QCOMPARE(text("Edit9"), QStringLiteral("0"));
+        QCOMPARE(text("Edit10"), tmod);
+        QCOMPARE(initialValue(), th + tl);
+    }
+
+    // RadioButton8's Tag is the store of the mode, so its caption alone makes it mode 0.
+    void captionMakesModeZero()
+    {
+        click(c<QRadioButton>("RadioButton10"));
+        QCOMPARE(mode(), 2);
+        click(c<QRadioButton>("RadioButton8"));
+        QCOMPARE(mode(), 0);
+        QCOMPARE(text("Edit10"), QStringLiteral("0"));
+        // Only radio buttons choose a mode.
+        m_window->RadioButton8Click(c<QComboBox>("ComboBox2"));
+        QCOMPARE(mode(), 0);
+    }
+
+    void tmodBits_data()
+    {
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<bool>("gate");
+        QTest::addColumn<bool>("counter");
+        QTest::addColumn<QString>("tmod");
+        QTest::newRow("T0") << 0 << false << false << "1";
+        QTest::newRow("T1") << 1 << false << false << "16";
+        QTest::newRow("T0 GATE counter") << 0 << true << true << "13";
+        QTest::newRow("T1 GATE counter") << 1 << true << true << "208";
+        QTest::newRow("T1 counter") << 1 << false << true << "80";
+    }
+
+    void tmodBits()
+    {
+        QFETCH(int, timer);
+        QFETCH(bool, gate);
+        QFETCH(bool, counter);
+        QFETCH(QString, tmod);
+        chooseTimer(timer);
+        if (gate)
+            click(c<QCheckBox>("CheckBox4"));
+        if (counter)
+            click(c<QCheckBox>("CheckBox3"));
+        QCOMPARE(text("Edit10"), tmod);
+        // Timer and bits change TMOD only.
+        QCOMPARE(text("Edit7"), QStringLiteral("FF"));
+        QCOMPARE(text("Edit8"), QStringLiteral("9C"));
+        QCOMPARE(text("Edit9"), QStringLiteral("0"));
+        QCOMPARE(initialValue(), QStringLiteral("FF9C"));
+    }
+
+    void times_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("th");
+        QTest::addColumn<QString>("tl");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("stored");
+        const QString no = QStringLiteral("不支持");
+        // Unreachable times keep the value stored last (at start-up, or on choosing the mode).
+        QTest::newRow("mode 1 longest") << "RadioButton9" << "65535" << "00" << "01" << "0" << "0001";
+        QTest::newRow("tie to even") << "RadioButton9" << "65534.5" << "00" << "02" << "-0.5" << "0002";
+        QTest::newRow("tie to C") << "RadioButton9" << "65535.5" << "" << "" << no << "FF9C";
+        QTest::newRow("mode 1 too long") << "RadioButton9" << "65536" << "" << "" << no << "FF9C";
+        QTest::newRow("mode 2 longest") << "RadioButton10" << "255" << "00" << "01" << "0" << "0001";
+        QTest::newRow("mode 2 too long") << "RadioButton10" << "256" << "" << "" << no << "009C";
+        QTest::newRow("mode 0 longest") << "RadioButton8" << "8191" << "00" << "01" << "0" << "0001";
+        QTest::newRow("mode 0 1000") << "RadioButton8" << "1000" << "1C" << "18" << "0" << "1C18";
+        QTest::newRow("rounds down") << "RadioButton9" << "100.4" << "FF" << "9C" << "-0.4" << "FF9C";
+        QTest::newRow("rounds up") << "RadioButton9" << "100.6" << "FF" << "9B" << "0.4" << "FF9B";
+        QTest::newRow("blanks and exponent") << "RadioButton9" << " 1e3 " << "FC" << "18" << "0" << "FC18";
+        // Beyond 2^31 machine cycles nothing is reachable, also where the low 32 bits of the count
+        // would look like a plausible value (4294967396 = 2^32 + 100).
+        QTest::newRow("2^31 cycles") << "RadioButton9" << "2147483648" << "" << "" << no << "FF9C";
+        QTest::newRow("2^32 + 100") << "RadioButton9" << "4294967396" << "" << "" << no << "FF9C";
+        QTest::newRow("1e30") << "RadioButton9" << "1e30" << "" << "" << no << "FF9C";
+        QTest::newRow("-1e30") << "RadioButton9" << "-1e30" << "" << "" << no << "FF9C";
+        QTest::newRow("1e400 reads as 0") << "RadioButton9" << "1e400" << "10" << "00" << "0" << "10000";
+        // A time of 0 or below gives the counter size or more, shown as its hex form.
+        QTest::newRow("empty") << "RadioButton9" << "" << "10" << "00" << "0" << "10000";
+        QTest::newRow("letters") << "RadioButton9" << "abc" << "10" << "00" << "0" << "10000";
+        QTest::newRow("negative") << "RadioButton9" << "-100" << "10" << "06" << "0" << "10064";
+    }
+
+    void times()
+    {
+        QFETCH(QString, radio);
+        QFETCH(QString, time);
+        QFETCH(QString, th);
+        QFETCH(QString, tl);
+        QFETCH(QString, error);
+        QFETCH(QString, stored);
+        click(m_window->findChild<QRadioButton*>(radio));
+        pasteTime(time);
+        QCOMPARE(text("Edit7"), th);
+        QCOMPARE(text("Edit8"), tl);
+        QCOMPARE(text("Edit9"), error);
+        QCOMPARE(initialValue(), stored);
+    }
+
+    void otherCrystal()
+    {
+        typeCrystal(QStringLiteral("11.0592"));
+        QCOMPARE(text("Edit7"), QStringLiteral("FF"));
+        QCOMPARE(text("Edit8"), QStringLiteral("A4"));
+        QCOMPARE(text("Edit9"), QStringLiteral("-0.1736111111"));
+        pasteTime(QStringLiteral("1000"));
+        QCOMPARE(text("Edit7"), QStringLiteral("FC"));
+        QCOMPARE(text("Edit8"), QStringLiteral("66"));
+        QCOMPARE(text("Edit9"), QStringLiteral("0.4340277778"));
+        QCOMPARE(initialValue(), QStringLiteral("FC66"));
+    }
+
+    void timerOneHasNoModeThree()
+    {
+        auto* mode1 = c<QRadioButton>("RadioButton9");
+        auto* mode3 = c<QRadioButton>("RadioButton11");
+        click(mode3);
+        QCOMPARE(text("Edit10"), QStringLiteral("3"));
+        QCOMPARE(text("Edit7"), QStringLiteral("00"));
+
+        chooseTimer(1);
+        QVERIFY(!mode3->isEnabled());
+        QVERIFY(!mode3->isChecked());
+        QVERIFY(mode1->isChecked());
+        QCOMPARE(mode(), 1);
+        QCOMPARE(text("Edit10"), QStringLiteral("16"));
+        QCOMPARE(text("Edit7"), QStringLiteral("FF"));
+        QCOMPARE(text("Edit8"), QStringLiteral("9C"));
+
+        chooseTimer(0);
+        QVERIFY(mode3->isEnabled());
+        QVERIFY(mode1->isChecked());
+        QCOMPARE(text("Edit10"), QStringLiteral("1"));
+        // A disabled "方式3" takes no click.
+        chooseTimer(1);
+        click(mode3);
+        QVERIFY(mode1->isChecked());
+        QCOMPARE(mode(), 1);
+    }
+
+    void generate_data()
+    {
+        QTest::addColumn<bool>("cCode");
+        QTest::addColumn<bool>("interrupt");
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<QString>("modeRadio");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("tmod");
+        QTest::addColumn<QString>("initHex");
+        QTest::newRow("defaults, assembler") << false << true << 0 << "RadioButton9" << "100" << "1" << "FF9C";
+        QTest::newRow("defaults, C51") << true << true << 0 << "RadioButton9" << "100" << "1" << "FF9C";
+        QTest::newRow("T1 mode 2, C51, no interrupt")
+            << true << false << 1 << "RadioButton10" << "200" << "32" << "0038";
+        QTest::newRow("T0 mode 0, assembler") << false << true << 0 << "RadioButton8" << "1000" << "0" << "1C18";
+        // While "不支持" shows, the last reachable value is what the program gets.
+        QTest::newRow("unreachable time") << false << true << 0 << "RadioButton9" << "70000" << "1" << "FF9C";
+    }
+
+    void generate()
+    {
+        QFETCH(bool, cCode);
+        QFETCH(bool, interrupt);
+        QFETCH(int, timer);
+        QFETCH(QString, modeRadio);
+        QFETCH(QString, time);
+        QFETCH(QString, tmod);
+        QFETCH(QString, initHex);
+        if (cCode)
+            click(c<QRadioButton>("RadioButton7"));
+        if (!interrupt)
+            click(c<QCheckBox>("CheckBox1"));
+        chooseTimer(timer);
+        click(m_window->findChild<QRadioButton*>(modeRadio));
+        pasteTime(time);
+        click(c<QPushButton>("BitBtn2"));
+
+        const std::string timerNo = std::to_string(timer);
+        const std::string expected = cCode ? MakeTimerC(interrupt, timerNo, tmod.toStdString(), initHex.toStdString())
+                                           : MakeTimerAsm(interrupt, timerNo, tmod.toStdString(), initHex.toStdString());
+        auto* memo = c<QPlainTextEdit>("Memo2");
+        const QString program = QString::fromStdString(expected);
+        QCOMPARE(copied(memo), program);
+        QVERIFY(program.contains(QLatin1String("\r\n")));
+        QCOMPARE(memo->toPlainText(), QString(program).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        // The copy leaves the whole text selected.
+        QCOMPARE(memo->textCursor().selectionStart(), 0);
+        QCOMPARE(memo->textCursor().selectionEnd(), memo->toPlainText().size());
+        QVERIFY(c<QPushButton>("BitBtn2")->isEnabled());
+    }
+
+    // The busy text is up while waiting events run, and the values are read after them.
+    void generateReadsAfterWaitingEvents()
+    {
+        QString shownMeanwhile;
+        QTimer::singleShot(0, m_window.get(), [&] {
+            shownMeanwhile = c<QPlainTextEdit>("Memo2")->toPlainText();
+            chooseTimer(1);
+        });
+        click(c<QPushButton>("BitBtn2"));
+        QCOMPARE(shownMeanwhile, QStringLiteral("正在生成，请稍候..."));
+        QCOMPARE(copied(c<QPlainTextEdit>("Memo2")), QString::fromStdString(MakeTimerAsm(true, "1", "16", "FF9C")));
+    }
+
+    // The crystal panel reruns the page; program text stays until the next "生成".
+    void crystalChangeKeepsProgramText()
+    {
+        click(c<QPushButton>("BitBtn2"));
+        const QString before = copied(c<QPlainTextEdit>("Memo2"));
+        typeCrystal(QStringLiteral("6"));
+        QCOMPARE(text("Edit7"), QStringLiteral("FF"));
+        QCOMPARE(text("Edit8"), QStringLiteral("CE"));
+        QCOMPARE(copied(c<QPlainTextEdit>("Memo2")), before);
+        click(c<QPushButton>("BitBtn2"));
+        QCOMPARE(copied(c<QPlainTextEdit>("Memo2")), QString::fromStdString(MakeTimerAsm(true, "0", "1", "FFCE")));
+    }
+};
+
+QTEST_MAIN(TestTimerPage)
+#include "test_timerpage.moc"

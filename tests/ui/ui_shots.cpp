@@ -1,0 +1,102 @@
+// Looks at the real window on a display (run it under xvfb-run): saves screenshots of the window
+// at start-up, after "计算" in assembler and in C51, and maximised, to the folder given
+// (default /tmp/zorvik_shots). With --launch-time <ns> it instead prints the milliseconds from
+// that wall-clock time (date +%s%N just before the start) to the first painted window, and quits.
+
+#include "uitest.h"
+#include "unt_main.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(long long startNs) : m_startNs(startNs) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // Measured once the paint has been handled and flushed to the screen.
+            QTimer::singleShot(0, qApp, [this] {
+                const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count();
+                std::printf("%.1f\n", (now - m_startNs) / 1e6);
+                qApp->quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    long long m_startNs;
+    bool m_seen = false;
+};
+
+void settle()
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+void shoot(const QString& folder, const QString& name)
+{
+    settle();
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(ApplicationTitle());
+    const QStringList args = QCoreApplication::arguments();
+
+    if (args.size() > 2 && args.at(1) == QLatin1String("--launch-time")) {
+        Tfrm_main window;
+        FirstPaint probe(args.at(2).toLongLong());
+        window.installEventFilter(&probe);
+        window.show();
+        return app.exec();
+    }
+
+    const QString folder = args.size() > 1 ? args.at(1) : QStringLiteral("/tmp/zorvik_shots");
+    QDir().mkpath(folder);
+    ScriptedDialogs boxes;
+    Tfrm_main window;
+    window.show();
+    shoot(folder, QStringLiteral("1_startup"));
+
+    window.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    shoot(folder, QStringLiteral("2_asm"));
+    window.findChild<QRadioButton*>(QStringLiteral("RadioButton5"))->setChecked(true);
+    window.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    shoot(folder, QStringLiteral("3_c51"));
+
+    window.img_frmtit_btn_max_restoreClick(window.findChild<QLabel*>(QStringLiteral("img_frmtit_btn_max_restore")));
+    shoot(folder, QStringLiteral("4_maximised"));
+    window.img_frmtit_btn_max_restoreClick(window.findChild<QLabel*>(QStringLiteral("img_frmtit_btn_max_restore")));
+    for (const char* button : {"lab_btn_caption_2", "lab_btn_caption_5", "lab_btn_caption_8"}) {
+        window.img_main_btn_delayClick(window.findChild<QLabel*>(QLatin1String(button)));
+        shoot(folder, QStringLiteral("5_%1").arg(QLatin1String(button)));
+    }
+    std::printf("%s\n", qPrintable(boxes.messages.join(QLatin1Char('|'))));
+    return 0;
+}

@@ -1,0 +1,13 @@
+#include "unt_main.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // The name, not the display name: Qt would append a display name to every window caption.
+    QApplication::setApplicationName(ApplicationTitle());
+    Tfrm_main window;
+    window.show();
+    return app.exec();
+}
