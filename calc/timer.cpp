@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 uint8_t TmodValue(int32_t TimerNo, bool Gate, bool CounterMode, uint8_t Mode)
 {
@@ -76,6 +77,53 @@ std::string IntStrToAsmHex(const std::string& S)
 
 namespace {
 
+std::string hexByte(uint32_t value)
+{
+    return intToHex(value & 0xFF, 2);
+}
+
+// The low 32 bits of a hex text; only the low bits matter to the timer. No value for an empty
+// text or one with anything but hex digits.
+std::optional<uint32_t> lowBitsOfHex(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    uint32_t v = 0;
+    for (const char ch : text) {
+        uint32_t digit = 0;
+        if (ch >= '0' && ch <= '9')
+            digit = static_cast<uint32_t>(ch - '0');
+        else if (ch >= 'A' && ch <= 'F')
+            digit = static_cast<uint32_t>(ch - 'A' + 10);
+        else if (ch >= 'a' && ch <= 'f')
+            digit = static_cast<uint32_t>(ch - 'a' + 10);
+        else
+            return std::nullopt;
+        v = (v << 4) | digit;
+    }
+    return v;
+}
+
+} // namespace
+
+TimerRegs SplitTimerInitial(int32_t Mode, const std::string& InitHex)
+{
+    const std::optional<uint32_t> x = lowBitsOfHex(InitHex);
+    // Mode 0 is a 13-bit counter made of all of TH with the low five bits of TL below it (TL's
+    // upper three bits are not counted), so a 16-bit split would load a count far off the wanted
+    // one: 7192 split as 1C/18 loads 920 and overflows after 7272 cycles, not 1000.
+    if (Mode == 0 && x)
+        return {hexByte(*x >> 5), hexByte(*x & 0x1F)};
+    // Mode 2 reloads TL from TH on every overflow; TH must hold X too, or every period
+    // after the first is the full 256 cycles.
+    if (Mode == 2 && x)
+        return {hexByte(*x), hexByte(*x)};
+    // substr with a start beyond the end would throw; a short InitHex just gives short bytes.
+    return {InitHex.substr(0, 2), InitHex.size() > 2 ? InitHex.substr(2, 2) : std::string()};
+}
+
+namespace {
+
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kIndent = "    ";
 
@@ -89,10 +137,10 @@ struct TimerBytes {
 TimerBytes timerBytes(const std::string& TimerNo, const std::string& TmodDec,
                       const std::string& InitHex)
 {
-    // substr with a start beyond the end would throw; a short InitHex just gives short bytes.
-    const std::string th = InitHex.substr(0, 2);
-    const std::string tl = InitHex.size() > 2 ? InitHex.substr(2, 2) : std::string();
-    return {TimerNo, IntStrToAsmHex(TmodDec), AsmHexPrefix(th), AsmHexPrefix(tl)};
+    const auto tmod = static_cast<uint32_t>(strToIntDef(TmodDec, 0));
+    const auto mode = static_cast<int32_t>((TimerNo == "1" ? tmod >> 4 : tmod) & 0x03);
+    const TimerRegs regs = SplitTimerInitial(mode, InitHex);
+    return {TimerNo, IntStrToAsmHex(TmodDec), AsmHexPrefix(regs.th), AsmHexPrefix(regs.tl)};
 }
 
 class Lines {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -191,6 +192,111 @@ TEST_P(IntStrToAsmHexTable, DecimalTextToAsmLiteralBody)
 
 INSTANTIATE_TEST_SUITE_P(Table, IntStrToAsmHexTable, testing::ValuesIn(kAsmHexCases));
 
+// ---- TH and TL ----
+
+struct RegsCase {
+    int32_t mode;
+    const char* initHex;
+    const char* th;
+    const char* tl;
+};
+
+const RegsCase kRegsCases[] = {
+    // Mode 0 counts in TH and the low five bits of TL.
+    {0, "1C18", "E0", "18"},  // 1000 us
+    {0, "1F9C", "FC", "1C"},  // 100 us
+    {0, "1FFF", "FF", "1F"},
+    {0, "0020", "01", "00"},
+    {0, "0001", "00", "01"},
+    {0, "00C0", "06", "00"},
+    {0, "2000", "00", "00"},          // 8192: the whole count
+    {0, "2064", "03", "04"},          // 8292 (-100 us) keeps its low 13 bits
+    {0, "123456789ABC", "D5", "1C"},  // only the low bits matter
+    {0, "1c18", "E0", "18"},
+    {0, "9C", "04", "1C"},
+    // Mode 1 as a 16-bit number; a fifth digit is not used.
+    {1, "FC18", "FC", "18"},
+    {1, "FF9C", "FF", "9C"},
+    {1, "0001", "00", "01"},
+    {1, "10000", "10", "00"},
+    // Mode 2 reloads TL from TH.
+    {2, "009C", "9C", "9C"},
+    {2, "00FF", "FF", "FF"},
+    {2, "0001", "01", "01"},
+    {2, "0100", "00", "00"},  // 256: the whole count
+    {2, "00ce", "CE", "CE"},
+    {2, "9C", "9C", "9C"},
+    // Mode 3 counts in TL alone.
+    {3, "009C", "00", "9C"},
+    {3, "0001", "00", "01"},
+    {3, "0100", "01", "00"},
+    // Any other mode: the digits as they stand.
+    {4, "1C18", "1C", "18"},
+    {-1, "009C", "00", "9C"},
+    // Short texts never fail; a text of anything but hex digits is split by digits.
+    {1, "9C", "9C", ""},
+    {1, "ABC", "AB", "C"},
+    {1, "F", "F", ""},
+    {3, "", "", ""},
+    {0, "", "", ""},
+    {2, "", "", ""},
+    {0, "ZZ12", "ZZ", "12"},
+    {2, " 9C", " 9", "C"},
+    {0, "-1", "-1", ""},
+};
+
+// Two upper-case hex digits.
+bool isByteText(const std::string& s)
+{
+    return s.size() == 2 && std::all_of(s.begin(), s.end(), [](char ch) {
+               return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
+           });
+}
+
+class SplitTimerInitialTable : public testing::TestWithParam<RegsCase> {};
+
+TEST_P(SplitTimerInitialTable, BytesAsTheModeCountsThem)
+{
+    const RegsCase& c = GetParam();
+    const TimerRegs r = SplitTimerInitial(c.mode, c.initHex);
+    EXPECT_EQ(r.th, c.th);
+    EXPECT_EQ(r.tl, c.tl);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SplitTimerInitialTable, testing::ValuesIn(kRegsCases));
+
+TEST(SplitTimerInitial, EveryReachableCountLandsInTheCounter)
+{
+    // What the timer register really holds after the two loads, for each mode and each X from 1
+    // to C - 1, passed as the page does: four hex digits. (X = C is in the table above.)
+    for (int32_t mode = 0; mode <= 3; ++mode) {
+        double error = 0;
+        const uint32_t c = static_cast<uint32_t>(CalcTimerInitial(mode, error, 0, 1));
+        for (uint32_t x = 1; x < c; ++x) {
+            const TimerRegs r = SplitTimerInitial(mode, intToHex(x, 4));
+            ASSERT_TRUE(isByteText(r.th) && isByteText(r.tl)) << mode << " " << x;
+            const uint32_t th = std::stoul(r.th, nullptr, 16);
+            const uint32_t tl = std::stoul(r.tl, nullptr, 16);
+            switch (mode) {
+            case 0:
+                ASSERT_LE(tl, 0x1Fu) << x;
+                ASSERT_EQ((th << 5 | tl), x % 8192) << x;
+                break;
+            case 1:
+                ASSERT_EQ((th << 8 | tl), x % 65536) << x;
+                break;
+            case 2:
+                ASSERT_EQ(tl, x % 256) << x;
+                ASSERT_EQ(th, tl) << x;
+                break;
+            default:
+                ASSERT_EQ(tl, x % 256) << x;
+                break;
+            }
+        }
+    }
+}
+
 // ---- example programs ----
 
 std::string joinCrLf(const std::vector<std::string>& lines)
@@ -261,7 +367,7 @@ TEST(MakeTimerAsm, WithoutInterruptRetIsFollowedByEnd)
         "",
         "InitTimer1:",
         "    MOV TMOD,#0A0H",
-        "    MOV TH1,#00H",
+        "    MOV TH1,#9CH",
         "    MOV TL1,#9CH",
         "    SETB TR1",
         "    RET",
@@ -308,7 +414,7 @@ TEST(MakeTimerC, WithoutInterruptEndsWithEmptyLine)
         "void InitTimer1(void)",
         "{",
         "    TMOD = 0x0A0;",
-        "    TH1 = 0x00;",
+        "    TH1 = 0x9C;",
         "    TL1 = 0x9C;",
         "    TR1 = 1;",
         "}",
@@ -322,7 +428,8 @@ TEST(MakeTimerC, WithoutInterruptEndsWithEmptyLine)
     EXPECT_EQ(MakeTimerC(false, "1", "160", "009C"), expected);
 }
 
-// How the initial value's hex text is split into TH and TL, and how timer 1 names its vector.
+// How the initial value's hex text reaches TH and TL, with the mode taken from the chosen timer's
+// nibble of TMOD, and how timer 1 names its vector.
 struct SplitCase {
     const char* timer;
     const char* tmod;
@@ -334,10 +441,28 @@ struct SplitCase {
 const SplitCase kSplitCases[] = {
     {"0", "1", "FF9C", "    MOV TH0,#0FFH\r\n    MOV TL0,#9CH\r\n",
      "    TH0 = 0x0FF;\r\n    TL0 = 0x9C;\r\n"},
-    {"0", "0", "1C18", "    MOV TMOD,#00H\r\n    MOV TH0,#1CH\r\n    MOV TL0,#18H\r\n",
-     "    TMOD = 0x00;\r\n    TH0 = 0x1C;\r\n    TL0 = 0x18;\r\n"},
-    {"0", "2", "009C", "    MOV TH0,#00H\r\n    MOV TL0,#9CH\r\n",
+    // Mode 0, 1000 us: 7192 as 13 bits.
+    {"0", "0", "1C18", "    MOV TMOD,#00H\r\n    MOV TH0,#0E0H\r\n    MOV TL0,#18H\r\n",
+     "    TMOD = 0x00;\r\n    TH0 = 0x0E0;\r\n    TL0 = 0x18;\r\n"},
+    {"0", "0", "1F9C", "    MOV TH0,#0FCH\r\n    MOV TL0,#1CH\r\n",
+     "    TH0 = 0x0FC;\r\n    TL0 = 0x1C;\r\n"},
+    // Timer 1 reads its own nibble: TMOD 01 leaves timer 1 in mode 0, 32 (20H) puts it in mode 2.
+    {"1", "1", "1C18", "    MOV TH1,#0E0H\r\n    MOV TL1,#18H\r\n",
+     "    TH1 = 0x0E0;\r\n    TL1 = 0x18;\r\n"},
+    {"1", "32", "009C", "    MOV TH1,#9CH\r\n    MOV TL1,#9CH\r\n",
+     "    TH1 = 0x9C;\r\n    TL1 = 0x9C;\r\n"},
+    {"0", "32", "009C", "    MOV TH0,#04H\r\n    MOV TL0,#1CH\r\n",
+     "    TH0 = 0x04;\r\n    TL0 = 0x1C;\r\n"},
+    // GATE and C/T do not change the mode.
+    {"0", "14", "00CE", "    MOV TMOD,#0EH\r\n    MOV TH0,#0CEH\r\n    MOV TL0,#0CEH\r\n",
+     "    TH0 = 0x0CE;\r\n    TL0 = 0x0CE;\r\n"},
+    {"0", "2", "009C", "    MOV TH0,#9CH\r\n    MOV TL0,#9CH\r\n",
+     "    TH0 = 0x9C;\r\n    TL0 = 0x9C;\r\n"},
+    {"0", "3", "009C", "    MOV TH0,#00H\r\n    MOV TL0,#9CH\r\n",
      "    TH0 = 0x00;\r\n    TL0 = 0x9C;\r\n"},
+    // Both interrupt lines load the same bytes as the set-up routine.
+    {"0", "0", "1C18", "    PUSH ACC\r\n    MOV TH0,#0E0H\r\n    MOV TL0,#18H\r\n",
+     "interrupt 1\r\n{\r\n    TH0 = 0x0E0;\r\n    TL0 = 0x18;\r\n"},
     {"0", "1", "10000", "    MOV TH0,#10H\r\n    MOV TL0,#00H\r\n",
      "    TH0 = 0x10;\r\n    TL0 = 0x00;\r\n"},
     {"1", "160", "00A0", "    ORG 001BH\r\n    LJMP Timer1Interrupt\r\n",
@@ -348,6 +473,8 @@ const SplitCase kSplitCases[] = {
     {"0", "1", "9C", "    MOV TH0,#9CH\r\n    MOV TL0,#H\r\n", "    TH0 = 0x9C;\r\n    TL0 = 0x;\r\n"},
     {"0", "1", "", "    MOV TH0,#H\r\n    MOV TL0,#H\r\n", "    TH0 = 0x;\r\n    TL0 = 0x;\r\n"},
     {"0", "1", "ABC", "    MOV TH0,#0ABH\r\n    MOV TL0,#0CH\r\n", "    TL0 = 0x0C;\r\n"},
+    {"0", "0", "", "    MOV TH0,#H\r\n    MOV TL0,#H\r\n", "    TH0 = 0x;\r\n    TL0 = 0x;\r\n"},
+    {"0", "0", "9C", "    MOV TH0,#04H\r\n    MOV TL0,#1CH\r\n", "    TH0 = 0x04;\r\n    TL0 = 0x1C;\r\n"},
 };
 
 class TimerTextSplit : public testing::TestWithParam<SplitCase> {};
