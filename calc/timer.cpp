@@ -36,23 +36,27 @@ uint8_t TmodValue(int32_t TimerNo, bool Gate, bool CounterMode, uint8_t Mode)
 // Wrapping to the low 32 bits would show such a time as a plausible positive count, and a huge
 // negative time would otherwise come back as a huge positive one; 0 is what the timer page reads
 // as "cannot be reached".
-int32_t CalcTimerInitial(int32_t Mode, double& ErrorUs, double TimeUs, double MachineCycleUs)
+int32_t TimerCounterSize(int32_t Mode)
 {
-    long double c = 0;
     switch (Mode) {
     case 0:
-        c = 8192;
-        break;
+        return 8192;
     case 1:
-        c = 65536;
-        break;
+        return 65536;
     case 2:
     case 3:
-        c = 256;
-        break;
+        return 256;
     default:
         return 0;
     }
+}
+
+int32_t CalcTimerInitial(int32_t Mode, double& ErrorUs, double TimeUs, double MachineCycleUs)
+{
+    const int32_t size = TimerCounterSize(Mode);
+    if (size == 0)
+        return 0;
+    const long double c = size;
 
     const long double t = TimeUs;
     const long double cycle = MachineCycleUs;

@@ -11,6 +11,8 @@ uint8_t TmodValue(int32_t TimerNo, bool Gate, bool CounterMode, uint8_t Mode);
 // 32-bit range (about 2^31 machine cycles and more, either sign), or a non-finite input: 0 is
 // what the timer page shows as not reachable.
 int32_t CalcTimerInitial(int32_t Mode, double& ErrorUs, double TimeUs, double MachineCycleUs);
+// The count C at which the timer overflows in a mode (8192, 65536, 256, 256); 0 for other modes.
+int32_t TimerCounterSize(int32_t Mode);
 std::string IntStrToAsmHex(const std::string& S);
 
 // The TH and TL bytes of an initial value, two upper-case hex digits each, without the assembler

@@ -66,20 +66,23 @@ void Tfrm_main::Edit6Change(QObject* Sender)
     Ui::TimerPage& page = m_timerPage;
     const double timeUs = strToFloatDef(page.Edit6->text().toStdString(), 0.0);
     double errorUs = 0.0;
-    const int32_t initial = CalcTimerInitial(page.RadioButton8->property("Tag").toInt(), errorUs, timeUs,
-                                             FMachineCycleUs);
-    // 0 or less: longer than the timer counts in this mode. The stored value stays as it was.
-    if (initial <= 0) {
+    const int mode = page.RadioButton8->property("Tag").toInt();
+    const int32_t initial = CalcTimerInitial(mode, errorUs, timeUs, FMachineCycleUs);
+    // 0 or less: longer than the timer counts in this mode. C or more: a time of at most half a
+    // machine cycle (or a negative one), which no count gives either; TH and TL would only show
+    // the overflow bit. The stored value stays as it was.
+    if (initial <= 0 || initial >= TimerCounterSize(mode)) {
         page.Edit7->clear();
         page.Edit8->clear();
         page.Edit9->setText(QStringLiteral("不支持"));
         return;
     }
-    const QString hex = QString::fromStdString(intToHex(initial, 4));
-    page.Edit6->setProperty("HelpKeyword", hex);
-    // TH and TL split the value as a 16-bit number in every mode.
-    page.Edit7->setText(hex.mid(0, 2));
-    page.Edit8->setText(hex.mid(2, 2));
+    const std::string hex = intToHex(initial, 4);
+    page.Edit6->setProperty("HelpKeyword", QString::fromStdString(hex));
+    // The same split the generated program loads (13 bits in mode 0, the reload byte in mode 2).
+    const TimerRegs regs = SplitTimerInitial(mode, hex);
+    page.Edit7->setText(QString::fromStdString(regs.th));
+    page.Edit8->setText(QString::fromStdString(regs.tl));
     page.Edit9->setText(QString::fromStdString(formatFixed(errorUs, 10)));
 }
 

@@ -491,3 +491,10 @@ TEST_P(TimerTextSplit, BytesAndVectors)
 INSTANTIATE_TEST_SUITE_P(Table, TimerTextSplit, testing::ValuesIn(kSplitCases));
 
 } // namespace
+
+TEST(TimerCounterSize, ModesAndOthers)
+{
+    const std::pair<int32_t, int32_t> cases[] = {{0, 8192}, {1, 65536}, {2, 256}, {3, 256}, {4, 0}, {-1, 0}};
+    for (const auto& [mode, size] : cases)
+        EXPECT_EQ(TimerCounterSize(mode), size) << "mode " << mode;
+}

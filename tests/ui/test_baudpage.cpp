@@ -470,7 +470,7 @@ private slots:
         QTest::newRow("1e300 MHz") << "1e300" << true << "不支持";
         QTest::newRow("1e20 MHz") << "1e20" << true << "不支持";
         QTest::newRow("1e15 MHz") << "1e15" << false << "不支持";
-        QTest::newRow("1e-290 MHz") << "1e-290" << false << "-100";
+        QTest::newRow("1e-290 MHz") << "1e-290" << false << "不支持";
     }
 
     void extremeCrystals()

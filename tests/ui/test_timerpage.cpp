@@ -195,10 +195,12 @@ private slots:
         QTest::addColumn<QString>("th");
         QTest::addColumn<QString>("tl");
         QTest::addColumn<QString>("tmod");
-        QTest::newRow("方式0") << "RadioButton8" << 0 << "1F" << "9C" << "0";
-        QTest::newRow("方式1") << "RadioButton9" << 1 << "FF" << "9C" << "1";
-        QTest::newRow("方式2") << "RadioButton10" << 2 << "00" << "9C" << "2";
-        QTest::newRow("方式3") << "RadioButton11" << 3 << "00" << "9C" << "3";
+        QTest::addColumn<QString>("stored");
+        // Mode 0 counts 13 bits (TL the low 5), mode 2 reloads TL from TH.
+        QTest::newRow("方式0") << "RadioButton8" << 0 << "FC" << "1C" << "0" << "1F9C";
+        QTest::newRow("方式1") << "RadioButton9" << 1 << "FF" << "9C" << "1" << "FF9C";
+        QTest::newRow("方式2") << "RadioButton10" << 2 << "9C" << "9C" << "2" << "009C";
+        QTest::newRow("方式3") << "RadioButton11" << 3 << "00" << "9C" << "3" << "009C";
     }
 
     void modes()
@@ -208,6 +210,7 @@ private slots:
         QFETCH(QString, th);
         QFETCH(QString, tl);
         QFETCH(QString, tmod);
+        QFETCH(QString, stored);
         // Start from another mode, so that every row changes it.
         click(c<QRadioButton>(mode == 2 ? "RadioButton11" : "RadioButton10"));
         click(m_window->findChild<QRadioButton*>(radio));
@@ -216,7 +219,7 @@ private slots:
         QCOMPARE(text("Edit8"), tl);
         QCOMPARE(text("Edit9"), QStringLiteral("0"));
         QCOMPARE(text("Edit10"), tmod);
-        QCOMPARE(initialValue(), th + tl);
+        QCOMPARE(initialValue(), stored);
     }
 
     // RadioButton8's Tag is the store of the mode, so its caption alone makes it mode 0.
@@ -278,10 +281,10 @@ private slots:
         QTest::newRow("tie to even") << "RadioButton9" << "65534.5" << "00" << "02" << "-0.5" << "0002";
         QTest::newRow("tie to C") << "RadioButton9" << "65535.5" << "" << "" << no << "FF9C";
         QTest::newRow("mode 1 too long") << "RadioButton9" << "65536" << "" << "" << no << "FF9C";
-        QTest::newRow("mode 2 longest") << "RadioButton10" << "255" << "00" << "01" << "0" << "0001";
+        QTest::newRow("mode 2 longest") << "RadioButton10" << "255" << "01" << "01" << "0" << "0001";
         QTest::newRow("mode 2 too long") << "RadioButton10" << "256" << "" << "" << no << "009C";
         QTest::newRow("mode 0 longest") << "RadioButton8" << "8191" << "00" << "01" << "0" << "0001";
-        QTest::newRow("mode 0 1000") << "RadioButton8" << "1000" << "1C" << "18" << "0" << "1C18";
+        QTest::newRow("mode 0 1000") << "RadioButton8" << "1000" << "E0" << "18" << "0" << "1C18";
         QTest::newRow("rounds down") << "RadioButton9" << "100.4" << "FF" << "9C" << "-0.4" << "FF9C";
         QTest::newRow("rounds up") << "RadioButton9" << "100.6" << "FF" << "9B" << "0.4" << "FF9B";
         QTest::newRow("blanks and exponent") << "RadioButton9" << " 1e3 " << "FC" << "18" << "0" << "FC18";
@@ -291,11 +294,14 @@ private slots:
         QTest::newRow("2^32 + 100") << "RadioButton9" << "4294967396" << "" << "" << no << "FF9C";
         QTest::newRow("1e30") << "RadioButton9" << "1e30" << "" << "" << no << "FF9C";
         QTest::newRow("-1e30") << "RadioButton9" << "-1e30" << "" << "" << no << "FF9C";
-        QTest::newRow("1e400 reads as 0") << "RadioButton9" << "1e400" << "10" << "00" << "0" << "10000";
-        // A time of 0 or below gives the counter size or more, shown as its hex form.
-        QTest::newRow("empty") << "RadioButton9" << "" << "10" << "00" << "0" << "10000";
-        QTest::newRow("letters") << "RadioButton9" << "abc" << "10" << "00" << "0" << "10000";
-        QTest::newRow("negative") << "RadioButton9" << "-100" << "10" << "06" << "0" << "10064";
+        // A time of at most half a machine cycle, or below 0, gives the counter size or more:
+        // no count times it.
+        QTest::newRow("1e400 reads as 0") << "RadioButton9" << "1e400" << "" << "" << no << "FF9C";
+        QTest::newRow("half a cycle") << "RadioButton9" << "0.5" << "" << "" << no << "FF9C";
+        QTest::newRow("empty") << "RadioButton9" << "" << "" << "" << no << "FF9C";
+        QTest::newRow("letters") << "RadioButton9" << "abc" << "" << "" << no << "FF9C";
+        QTest::newRow("negative") << "RadioButton9" << "-100" << "" << "" << no << "FF9C";
+        QTest::newRow("mode 2 zero") << "RadioButton10" << "0" << "" << "" << no << "009C";
     }
 
     void times()
