@@ -355,6 +355,12 @@ QImage bannerClient()
     rule.setColorAt(0, QColor(64, 128, 128, 150));
     rule.setColorAt(1, QColor(64, 128, 128, 0));
     p.fillRect(QRectF(138, 52, 282, 1.5), rule);
+
+    // beyond the picture a maximised window shows the banner panel's white: fade into it
+    QLinearGradient fade(w - 160, 0, w, 0);
+    fade.setColorAt(0, QColor(255, 255, 255, 0));
+    fade.setColorAt(1, QColor(255, 255, 255, 255));
+    p.fillRect(QRect(w - 160, 0, 160, kBannerHeight), fade);
     return image;
 }
 
