@@ -16,8 +16,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <iterator>
-#include <memory>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -248,27 +246,7 @@ Outcome run(const TimerCase& c)
     return o;
 }
 
-class GeneratedTimerProgram : public ::testing::TestWithParam<TimerCase> {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_results = std::make_unique<ParallelResults<Outcome>>(
-            std::size(kCases), [](std::size_t i) { return run(kCases[i]); });
-    }
-    static void TearDownTestSuite() { s_results.reset(); }
-
-    const Outcome& outcome() const
-    {
-        std::size_t i = 0;
-        while (std::string(kCases[i].name) != GetParam().name)
-            ++i;
-        return s_results->get(i);
-    }
-
-    static std::unique_ptr<ParallelResults<Outcome>> s_results;
-};
-
-std::unique_ptr<ParallelResults<Outcome>> GeneratedTimerProgram::s_results;
+class GeneratedTimerProgram : public ParallelCases<::testing::TestWithParam<TimerCase>, kCases, run> {};
 
 TEST_P(GeneratedTimerProgram, LoadsTheComputedValuesAndRuns)
 {

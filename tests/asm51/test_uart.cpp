@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <iterator>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -87,27 +85,7 @@ Outcome run(const UartCase& c)
     return o;
 }
 
-class GeneratedUartProgram : public ::testing::TestWithParam<UartCase> {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_results = std::make_unique<ParallelResults<Outcome>>(
-            std::size(kCases), [](std::size_t i) { return run(kCases[i]); });
-    }
-    static void TearDownTestSuite() { s_results.reset(); }
-
-    const Outcome& outcome() const
-    {
-        std::size_t i = 0;
-        while (std::string(kCases[i].name) != GetParam().name)
-            ++i;
-        return s_results->get(i);
-    }
-
-    static std::unique_ptr<ParallelResults<Outcome>> s_results;
-};
-
-std::unique_ptr<ParallelResults<Outcome>> GeneratedUartProgram::s_results;
+class GeneratedUartProgram : public ParallelCases<::testing::TestWithParam<UartCase>, kCases, run> {};
 
 TEST_P(GeneratedUartProgram, LoadsTheComputedValuesAndStartsTimer1)
 {

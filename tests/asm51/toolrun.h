@@ -2,19 +2,22 @@
 // Runs the external 8051 tools for the tests: a program found on PATH is started directly (no
 // shell, so no text of ours is ever interpreted), in a folder of ours, with its standard input
 // from a file, its output collected into a file, and it is killed together with everything it
-// started once it overruns its time. Also a self-removing temporary folder and a small pool that
-// runs independent tool jobs side by side.
+// started once it overruns its time. Also a self-removing temporary folder, a small pool that
+// runs independent tool jobs side by side, and a test fixture that uses it for a table of cases.
 
 #include <chrono>
 #include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <future>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 struct ToolRun {
@@ -109,4 +112,32 @@ private:
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;
     std::size_t m_next = 0;
+};
+
+// A parameterised test fixture: Base is ::testing::TestWithParam<Case>, kCases the array of cases
+// (each with a unique `name`) it is instantiated with. Every case is worked out by kRun side by
+// side as the suite starts; outcome() waits for that of the test's own case.
+template <class Base, const auto& kCases, auto kRun>
+class ParallelCases : public Base {
+public:
+    using Outcome = std::decay_t<decltype(kRun(kCases[0]))>;
+
+protected:
+    static void SetUpTestSuite()
+    {
+        s_results = std::make_unique<ParallelResults<Outcome>>(
+            std::size(kCases), [](std::size_t i) { return kRun(kCases[i]); });
+    }
+    static void TearDownTestSuite() { s_results.reset(); }
+
+    const Outcome& outcome() const
+    {
+        std::size_t i = 0;
+        while (std::string(kCases[i].name) != this->GetParam().name)
+            ++i;
+        return s_results->get(i);
+    }
+
+private:
+    inline static std::unique_ptr<ParallelResults<Outcome>> s_results;
 };

@@ -6,20 +6,13 @@
 #include "unt_main.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QStackedWidget>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 
@@ -29,20 +22,10 @@ const QColor kBlack{0, 0, 0};
 
 } // namespace
 
-class TestBaudPage : public QObject {
+class TestBaudPage : public QObject, private PageUnderTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedDialogs> m_boxes;
-    std::unique_ptr<Tfrm_main> m_window;
-
-    template <typename T>
-    T* c(const char* name) const
-    {
-        return control<T>(m_window.get(), name);
-    }
-    QLineEdit* edit(const char* name) const { return c<QLineEdit>(name); }
-    QString text(const char* name) const { return edit(name)->text(); }
     QColor errorColour() const { return edit("Edit12")->palette().color(QPalette::Text); }
 
     // Everything the page shows and keeps for the last computed rate.
@@ -69,108 +52,47 @@ private:
         field->insert(mhz);
     }
 
-    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); }
-
-    QString copied(QPlainTextEdit* memo)
-    {
-        QGuiApplication::clipboard()->clear();
-        QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-        return QGuiApplication::clipboard()->text();
-    }
-
 private slots:
-    void init()
-    {
-        m_boxes = std::make_unique<ScriptedDialogs>();
-        m_window = std::make_unique<Tfrm_main>();
-        c<QStackedWidget>("PageControl1")->setCurrentWidget(c<QWidget>("TabSheet3"));
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-
-    void cleanup()
-    {
-        m_window.reset();
-        m_boxes.reset();
-    }
+    void init() { openPage("TabSheet3"); }
+    void cleanup() { closePage(); }
 
     void layout_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry"); // width 0: sized to its text
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("hint");
-        const auto row = [](const char* name, const char* parent, QRect geometry, const char* caption,
-                            const char* hint = "") {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry
-                                << QString::fromUtf8(caption) << QString::fromUtf8(hint);
-        };
-        row("Label23", "TabSheet3", {16, 12, 0, 0}, "波特率");
-        row("ComboBox3", "TabSheet3", {80, 8, 161, 22}, "2400");
-        row("Label24", "TabSheet3", {248, 12, 0, 0}, "bps");
-        row("CheckBox2", "TabSheet3", {288, 12, 81, 17}, "波特率加倍");
-        row("CheckBox8", "TabSheet3", {376, 12, 73, 17}, "允许接收");
-        row("CheckBox9", "TabSheet3", {448, 12, 57, 17}, "方式1");
-        row("GroupBox4", "TabSheet3", {16, 40, 505, 65}, "选择定时器及工作方式");
-        row("Label25", "GroupBox4", {16, 30, 0, 0}, "定时器");
-        row("ComboBox4", "GroupBox4", {64, 26, 161, 22}, "T1");
-        row("CheckBox6", "GroupBox4", {168, 21, 81, 17}, "GATE");
-        row("CheckBox5", "GroupBox4", {168, 37, 81, 17}, "作为计数器");
-        row("RadioButton13", "GroupBox4", {272, 30, 57, 17}, "方式0", "13位定时器/计数器");
-        row("RadioButton14", "GroupBox4", {328, 30, 57, 17}, "方式1", "16位定时器/计数器");
-        row("RadioButton15", "GroupBox4", {384, 30, 57, 17}, "方式2",
-            "8位自动重装载定时器，当溢出时自动将TH存放的值装入TL");
-        row("RadioButton16", "GroupBox4", {440, 30, 57, 17}, "方式3",
-            "定时器0作为一个双8位定时器计数器；定时器1无此方式");
-        row("Label26", "TabSheet3", {16, 123, 0, 0}, "定时器初值");
-        row("Edit11", "TabSheet3", {80, 120, 41, 22}, "243");
-        row("Label28", "TabSheet3", {128, 123, 0, 0}, "实际波特率");
-        row("Edit13", "TabSheet3", {192, 120, 129, 22}, "2403.84615384615");
-        row("Label27", "TabSheet3", {332, 123, 0, 0}, "误差");
-        row("Edit12", "TabSheet3", {360, 120, 65, 22}, "0.16%");
-        row("Label29", "TabSheet3", {438, 123, 0, 0}, "SCON");
-        row("Edit14", "TabSheet3", {472, 120, 49, 22}, "80");
-        row("GroupBox5", "TabSheet3", {16, 152, 505, 217}, "示例代码");
-        row("RadioButton17", "GroupBox5", {24, 24, 73, 17}, "汇编代码");
-        row("RadioButton18", "GroupBox5", {104, 24, 73, 17}, "C代码");
-        row("BitBtn3", "GroupBox5", {184, 19, 75, 25}, "生成");
-        row("CheckBox7", "GroupBox5", {344, 24, 105, 17}, "启用串口中断");
-        row("Memo3", "GroupBox5", {8, 48, 489, 161}, "", "双击复制");
+        addControlColumns();
+        controlRow("Label23", "TabSheet3", {16, 12, 0, 0}, "波特率");
+        controlRow("ComboBox3", "TabSheet3", {80, 8, 161, 22}, "2400");
+        controlRow("Label24", "TabSheet3", {248, 12, 0, 0}, "bps");
+        controlRow("CheckBox2", "TabSheet3", {288, 12, 81, 17}, "波特率加倍");
+        controlRow("CheckBox8", "TabSheet3", {376, 12, 73, 17}, "允许接收");
+        controlRow("CheckBox9", "TabSheet3", {448, 12, 57, 17}, "方式1");
+        controlRow("GroupBox4", "TabSheet3", {16, 40, 505, 65}, "选择定时器及工作方式");
+        controlRow("Label25", "GroupBox4", {16, 30, 0, 0}, "定时器");
+        controlRow("ComboBox4", "GroupBox4", {64, 26, 161, 22}, "T1");
+        controlRow("CheckBox6", "GroupBox4", {168, 21, 81, 17}, "GATE");
+        controlRow("CheckBox5", "GroupBox4", {168, 37, 81, 17}, "作为计数器");
+        controlRow("RadioButton13", "GroupBox4", {272, 30, 57, 17}, "方式0", "13位定时器/计数器");
+        controlRow("RadioButton14", "GroupBox4", {328, 30, 57, 17}, "方式1", "16位定时器/计数器");
+        controlRow("RadioButton15", "GroupBox4", {384, 30, 57, 17}, "方式2",
+                   "8位自动重装载定时器，当溢出时自动将TH存放的值装入TL");
+        controlRow("RadioButton16", "GroupBox4", {440, 30, 57, 17}, "方式3",
+                   "定时器0作为一个双8位定时器计数器；定时器1无此方式");
+        controlRow("Label26", "TabSheet3", {16, 123, 0, 0}, "定时器初值");
+        controlRow("Edit11", "TabSheet3", {80, 120, 41, 22}, "243");
+        controlRow("Label28", "TabSheet3", {128, 123, 0, 0}, "实际波特率");
+        controlRow("Edit13", "TabSheet3", {192, 120, 129, 22}, "2403.84615384615");
+        controlRow("Label27", "TabSheet3", {332, 123, 0, 0}, "误差");
+        controlRow("Edit12", "TabSheet3", {360, 120, 65, 22}, "0.16%");
+        controlRow("Label29", "TabSheet3", {438, 123, 0, 0}, "SCON");
+        controlRow("Edit14", "TabSheet3", {472, 120, 49, 22}, "80");
+        controlRow("GroupBox5", "TabSheet3", {16, 152, 505, 217}, "示例代码");
+        controlRow("RadioButton17", "GroupBox5", {24, 24, 73, 17}, "汇编代码");
+        controlRow("RadioButton18", "GroupBox5", {104, 24, 73, 17}, "C代码");
+        controlRow("BitBtn3", "GroupBox5", {184, 19, 75, 25}, "生成");
+        controlRow("CheckBox7", "GroupBox5", {344, 24, 105, 17}, "启用串口中断");
+        controlRow("Memo3", "GroupBox5", {8, 48, 489, 161}, "", "双击复制");
     }
 
-    void layout()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, parent);
-        QFETCH(QRect, geometry);
-        QFETCH(QString, caption);
-        QFETCH(QString, hint);
-        auto* widget = m_window->findChild<QWidget*>(name);
-        QVERIFY(widget);
-        QCOMPARE(widget->parentWidget()->objectName(), parent);
-        if (geometry.width() == 0) {
-            QCOMPARE(widget->pos(), geometry.topLeft());
-            QVERIFY(widget->width() >= widget->sizeHint().width());
-        } else {
-            QCOMPARE(widget->geometry(), geometry);
-        }
-        QString shown;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            shown = label->text();
-        else if (auto* line = qobject_cast<QLineEdit*>(widget))
-            shown = line->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            shown = button->text();
-        else if (auto* group = qobject_cast<QGroupBox*>(widget))
-            shown = group->title();
-        else if (auto* combo = qobject_cast<QComboBox*>(widget))
-            shown = combo->currentText();
-        else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
-            shown = memo->toPlainText();
-        QCOMPARE(shown, caption);
-        QCOMPARE(widget->toolTip(), hint);
-    }
+    void layout() { checkControlRow(m_window.get()); }
 
     void startsWithTheStoredSettings()
     {

@@ -26,8 +26,7 @@ private slots:
     void init()
     {
         m_window = std::make_unique<Tfrm_main>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        showActive(m_window.get());
     }
     void cleanup() { m_window.reset(); }
 

@@ -5,34 +5,17 @@
 #include "unt_main.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QTimer>
 
-#include <memory>
-
-class TestTimerPage : public QObject {
+class TestTimerPage : public QObject, private PageUnderTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedDialogs> m_boxes;
-    std::unique_ptr<Tfrm_main> m_window;
-
-    template <typename T>
-    T* c(const char* name) const
-    {
-        return control<T>(m_window.get(), name);
-    }
-    QLineEdit* edit(const char* name) const { return c<QLineEdit>(name); }
-    QString text(const char* name) const { return edit(name)->text(); }
     int mode() const { return c<QRadioButton>("RadioButton8")->property("Tag").toInt(); }
     QString initialValue() const { return edit("Edit6")->property("HelpKeyword").toString(); }
 
@@ -62,110 +45,51 @@ private:
             QTest::keyClick(box, Qt::Key_Up);
     }
 
-    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); }
-
-    // The exact program text of the memo, as a double-click puts it on the clipboard.
-    QString copied(QPlainTextEdit* memo)
-    {
-        QGuiApplication::clipboard()->clear();
-        QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-        return QGuiApplication::clipboard()->text();
-    }
-
 private slots:
-    void init()
-    {
-        m_boxes = std::make_unique<ScriptedDialogs>();
-        m_window = std::make_unique<Tfrm_main>();
-        c<QStackedWidget>("PageControl1")->setCurrentWidget(c<QWidget>("TabSheet2"));
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
+    void init() { openPage("TabSheet2"); }
 
     void cleanup()
     {
         QVERIFY2(m_boxes->messages.isEmpty(), qPrintable(m_boxes->messages.join(QLatin1Char('|'))));
-        m_window.reset();
-        m_boxes.reset();
+        closePage();
     }
 
     void layout_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry"); // width 0: sized to its text
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("hint");
-        const auto row = [](const char* name, const char* parent, QRect geometry, const char* caption,
-                            const char* hint = "") {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry
-                                << QString::fromUtf8(caption) << QString::fromUtf8(hint);
-        };
-        row("GroupBox3", "TabSheet2", {16, 4, 505, 61}, "定时方式");
-        row("Label21", "GroupBox3", {16, 30, 0, 0}, "定时器");
-        row("ComboBox2", "GroupBox3", {56, 26, 97, 22}, "T0");
-        row("CheckBox4", "GroupBox3", {168, 21, 81, 17}, "GATE");
-        row("CheckBox3", "GroupBox3", {168, 37, 81, 17}, "作为计数器");
-        row("RadioButton8", "GroupBox3", {264, 30, 57, 17}, "方式0", "13位定时器/计数器");
-        row("RadioButton9", "GroupBox3", {320, 30, 57, 17}, "方式1", "16位定时器/计数器");
-        row("RadioButton10", "GroupBox3", {376, 30, 57, 17}, "方式2",
-            "8位自动重装载定时器，当溢出时自动将TH存放的值装入TL");
-        row("RadioButton11", "GroupBox3", {432, 30, 57, 17}, "方式3",
-            "定时器0作为一个双8位定时器计数器；定时器1无此方式");
-        row("Label15", "TabSheet2", {16, 84, 0, 0}, "定时时间");
-        row("Edit6", "TabSheet2", {72, 80, 153, 22}, "100");
-        row("Label16", "TabSheet2", {232, 84, 0, 0}, "微秒");
-        row("Label17", "TabSheet2", {296, 84, 0, 0}, "初值");
-        row("Label18", "TabSheet2", {344, 67, 0, 0}, "TH");
-        row("Edit7", "TabSheet2", {344, 80, 49, 22}, "FF");
-        row("Label19", "TabSheet2", {400, 67, 0, 0}, "TL");
-        row("Edit8", "TabSheet2", {400, 80, 49, 22}, "9C");
-        row("Label20", "TabSheet2", {16, 110, 0, 0}, "误差");
-        row("Edit9", "TabSheet2", {72, 106, 153, 22}, "0");
-        row("Label22", "TabSheet2", {232, 110, 0, 0}, "微秒");
-        row("Label14", "TabSheet2", {296, 110, 0, 0}, "TMOD");
-        row("Edit10", "TabSheet2", {344, 106, 105, 22}, "1");
-        row("GroupBox2", "TabSheet2", {16, 138, 505, 235}, "示例代码");
-        row("RadioButton6", "GroupBox2", {24, 24, 73, 17}, "汇编代码");
-        row("RadioButton7", "GroupBox2", {104, 24, 73, 17}, "C代码");
-        row("BitBtn2", "GroupBox2", {184, 19, 75, 25}, "生成");
-        row("CheckBox1", "GroupBox2", {344, 24, 105, 17}, "启用定时器中断");
-        row("Memo2", "GroupBox2", {8, 48, 489, 177}, "", "双击复制");
+        addControlColumns();
+        controlRow("GroupBox3", "TabSheet2", {16, 4, 505, 61}, "定时方式");
+        controlRow("Label21", "GroupBox3", {16, 30, 0, 0}, "定时器");
+        controlRow("ComboBox2", "GroupBox3", {56, 26, 97, 22}, "T0");
+        controlRow("CheckBox4", "GroupBox3", {168, 21, 81, 17}, "GATE");
+        controlRow("CheckBox3", "GroupBox3", {168, 37, 81, 17}, "作为计数器");
+        controlRow("RadioButton8", "GroupBox3", {264, 30, 57, 17}, "方式0", "13位定时器/计数器");
+        controlRow("RadioButton9", "GroupBox3", {320, 30, 57, 17}, "方式1", "16位定时器/计数器");
+        controlRow("RadioButton10", "GroupBox3", {376, 30, 57, 17}, "方式2",
+                   "8位自动重装载定时器，当溢出时自动将TH存放的值装入TL");
+        controlRow("RadioButton11", "GroupBox3", {432, 30, 57, 17}, "方式3",
+                   "定时器0作为一个双8位定时器计数器；定时器1无此方式");
+        controlRow("Label15", "TabSheet2", {16, 84, 0, 0}, "定时时间");
+        controlRow("Edit6", "TabSheet2", {72, 80, 153, 22}, "100");
+        controlRow("Label16", "TabSheet2", {232, 84, 0, 0}, "微秒");
+        controlRow("Label17", "TabSheet2", {296, 84, 0, 0}, "初值");
+        controlRow("Label18", "TabSheet2", {344, 67, 0, 0}, "TH");
+        controlRow("Edit7", "TabSheet2", {344, 80, 49, 22}, "FF");
+        controlRow("Label19", "TabSheet2", {400, 67, 0, 0}, "TL");
+        controlRow("Edit8", "TabSheet2", {400, 80, 49, 22}, "9C");
+        controlRow("Label20", "TabSheet2", {16, 110, 0, 0}, "误差");
+        controlRow("Edit9", "TabSheet2", {72, 106, 153, 22}, "0");
+        controlRow("Label22", "TabSheet2", {232, 110, 0, 0}, "微秒");
+        controlRow("Label14", "TabSheet2", {296, 110, 0, 0}, "TMOD");
+        controlRow("Edit10", "TabSheet2", {344, 106, 105, 22}, "1");
+        controlRow("GroupBox2", "TabSheet2", {16, 138, 505, 235}, "示例代码");
+        controlRow("RadioButton6", "GroupBox2", {24, 24, 73, 17}, "汇编代码");
+        controlRow("RadioButton7", "GroupBox2", {104, 24, 73, 17}, "C代码");
+        controlRow("BitBtn2", "GroupBox2", {184, 19, 75, 25}, "生成");
+        controlRow("CheckBox1", "GroupBox2", {344, 24, 105, 17}, "启用定时器中断");
+        controlRow("Memo2", "GroupBox2", {8, 48, 489, 177}, "", "双击复制");
     }
 
-    void layout()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, parent);
-        QFETCH(QRect, geometry);
-        QFETCH(QString, caption);
-        QFETCH(QString, hint);
-        auto* widget = m_window->findChild<QWidget*>(name);
-        QVERIFY(widget);
-        QCOMPARE(widget->parentWidget()->objectName(), parent);
-        if (geometry.width() == 0) {
-            QCOMPARE(widget->pos(), geometry.topLeft());
-            // Sized to its text: nothing cut off.
-            QVERIFY(widget->width() >= widget->sizeHint().width());
-        } else {
-            QCOMPARE(widget->geometry(), geometry);
-        }
-        QString shown;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            shown = label->text();
-        else if (auto* line = qobject_cast<QLineEdit*>(widget))
-            shown = line->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            shown = button->text();
-        else if (auto* group = qobject_cast<QGroupBox*>(widget))
-            shown = group->title();
-        else if (auto* combo = qobject_cast<QComboBox*>(widget))
-            shown = combo->currentText();
-        else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
-            shown = memo->toPlainText();
-        QCOMPARE(shown, caption);
-        QCOMPARE(widget->toolTip(), hint);
-    }
+    void layout() { checkControlRow(m_window.get()); }
 
     void startsWithTheStoredSettings()
     {
