@@ -1,5 +1,6 @@
 #include "calc/combaudrate.h"
 
+#include "calc/programtext.h"
 #include "calc/pubUnit.h"
 #include "platform/numtext.h"
 
@@ -56,28 +57,13 @@ namespace {
 
 std::string hex2(uint8_t v) { return intToHex(v, 2); }
 
-class Lines {
-public:
-    void add(const std::string& text, int indent = 4)
-    {
-        m_text.append(static_cast<std::size_t>(indent), ' ');
-        m_text += text;
-        m_text += "\r\n";
-    }
-    void empty() { m_text += "\r\n"; }
-    std::string take() { return std::move(m_text); }
-
-private:
-    std::string m_text;
-};
-
 uint8_t pconValue(bool Smod) { return Smod ? 0x80 : 0x00; }
 
 } // namespace
 
 std::string MakeUartAsm(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterrupt)
 {
-    Lines out;
+    ProgramText out;
     out.add("ORG 0000H");
     out.add("LJMP START");
     if (UseInterrupt) {
@@ -138,7 +124,7 @@ std::string MakeUartAsm(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterru
 
 std::string MakeUartC(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterrupt)
 {
-    Lines out;
+    ProgramText out;
     out.add("#include <reg51.h>", 0);
     out.empty();
     out.add("void InitUART(void)", 0);

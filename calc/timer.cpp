@@ -1,5 +1,6 @@
 #include "calc/timer.h"
 
+#include "calc/programtext.h"
 #include "calc/pubUnit.h"
 #include "platform/numtext.h"
 
@@ -128,8 +129,6 @@ TimerRegs SplitTimerInitial(int32_t Mode, const std::string& InitHex)
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-constexpr const char* kIndent = "    ";
 
 struct TimerBytes {
     std::string n;  // timer number as given
@@ -147,28 +146,13 @@ TimerBytes timerBytes(const std::string& TimerNo, const std::string& TmodDec,
     return {TimerNo, IntStrToAsmHex(TmodDec), AsmHexPrefix(regs.th), AsmHexPrefix(regs.tl)};
 }
 
-class Lines {
-public:
-    void add(const std::string& text, int indent = 4)
-    {
-        m_text.append(static_cast<std::size_t>(indent), ' ');
-        m_text += text;
-        m_text += kCrLf;
-    }
-    void empty() { m_text += kCrLf; }
-    std::string take() { return std::move(m_text); }
-
-private:
-    std::string m_text;
-};
-
 } // namespace
 
 std::string MakeTimerAsm(bool UseInterrupt, const std::string& TimerNo, const std::string& TmodDec,
                          const std::string& InitHex)
 {
     const TimerBytes b = timerBytes(TimerNo, TmodDec, InitHex);
-    Lines out;
+    ProgramText out;
     out.add("ORG 0000H");
     out.add("LJMP START");
     if (UseInterrupt) {
@@ -219,7 +203,7 @@ std::string MakeTimerC(bool UseInterrupt, const std::string& TimerNo, const std:
                        const std::string& InitHex)
 {
     const TimerBytes b = timerBytes(TimerNo, TmodDec, InitHex);
-    Lines out;
+    ProgramText out;
     out.add("#include <reg51.h>", 0);
     out.empty();
     out.add("void InitTimer" + b.n + "(void)", 0);
