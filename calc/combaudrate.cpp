@@ -19,7 +19,7 @@ std::optional<uint8_t> CalcBaudReload(int32_t ClocksPerCycle, int32_t Baud, doub
     q = q / Baud;
     q = q / 32;
     q = q / ClocksPerCycle;
-    const long double x = std::nearbyint(q);  // ties to even under the default rounding mode
+    const long double x = std::nearbyint(q); // ties to even under the default rounding mode
     // 2^63 is exact in long double; anything at or beyond it (or NaN) has no int64 form.
     constexpr long double kTwo63 = 9223372036854775808.0L;
     if (!(x >= -kTwo63 && x < kTwo63))
@@ -55,11 +55,24 @@ std::optional<double> CalcBaudError(double ActualBaud, double WantedBaud)
 
 namespace {
 
-std::string hex2(uint8_t v) { return intToHex(v, 2); }
+std::string hex2(uint8_t v)
+{
+    return intToHex(v, 2);
+}
 
-uint8_t pconValue(bool Smod) { return Smod ? 0x80 : 0x00; }
+uint8_t pconValue(bool Smod)
+{
+    return Smod ? 0x80 : 0x00;
+}
 
 } // namespace
+
+int32_t BaudRateBeforeDoubling(int32_t Wanted, bool Smod)
+{
+    if (!Smod)
+        return Wanted;
+    return static_cast<int32_t>(std::nearbyint(Wanted / 2.0));
+}
 
 std::string MakeUartAsm(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterrupt)
 {
@@ -70,15 +83,15 @@ std::string MakeUartAsm(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterru
         out.add("ORG 0023H");
         out.add("LJMP UARTInterrupt");
     }
-    out.empty();
+    out.blankLine();
     out.add("START:", 0);
     out.add("MOV SP,#60H");
     out.add("LCALL InitUART");
-    out.empty();
+    out.blankLine();
     out.add("LOOP:", 0);
     out.add(";add your code here!", 9);
     out.add("LJMP LOOP");
-    out.empty();
+    out.blankLine();
     out.add("InitUART:", 0);
     out.add("MOV TMOD,#20H");
     out.add("MOV SCON,#" + AsmHexPrefix(hex2(Scon)) + "H");
@@ -91,7 +104,7 @@ std::string MakeUartAsm(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterru
     }
     out.add("SETB TR1");
     out.add("RET");
-    out.empty();
+    out.blankLine();
     if (UseInterrupt) {
         out.add("UARTInterrupt:", 0);
         out.add("JB RI,IsUART_Receive");
@@ -106,7 +119,7 @@ std::string MakeUartAsm(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterru
         out.add(";========================");
         out.add("POP ACC");
         out.add("RETI");
-        out.empty();
+        out.blankLine();
     }
     out.add("SendOneByte:", 0);
     out.add("CLR ES");
@@ -117,7 +130,7 @@ std::string MakeUartAsm(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterru
     out.add("CLR TI");
     out.add("SETB ES");
     out.add("RET");
-    out.empty();
+    out.blankLine();
     out.add("END", 0);
     return out.take();
 }
@@ -126,7 +139,7 @@ std::string MakeUartC(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterrupt
 {
     ProgramText out;
     out.add("#include <reg51.h>", 0);
-    out.empty();
+    out.blankLine();
     out.add("void InitUART(void)", 0);
     out.add("{", 0);
     out.add("TMOD = 0x20;");
@@ -140,12 +153,12 @@ std::string MakeUartC(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterrupt
     }
     out.add("TR1 = 1;");
     out.add("}", 0);
-    out.empty();
+    out.blankLine();
     out.add("void main(void)", 0);
     out.add("{", 0);
     out.add("InitUART();");
     out.add("}", 0);
-    out.empty();
+    out.blankLine();
     if (UseInterrupt) {
         out.add("void UARTInterrupt(void) interrupt 4", 0);
         out.add("{", 0);
@@ -157,7 +170,7 @@ std::string MakeUartC(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterrupt
         out.add("else");
         out.add("TI = 0;", 8);
         out.add("}", 0);
-        out.empty();
+        out.blankLine();
     }
     out.add("void SendOneByte(unsigned char c)", 0);
     out.add("{", 0);
@@ -165,6 +178,6 @@ std::string MakeUartC(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterrupt
     out.add("while(!TI);");
     out.add("TI = 0;");
     out.add("}", 0);
-    out.empty();
+    out.blankLine();
     return out.take();
 }

@@ -13,5 +13,9 @@ double CalcBaudRate(uint8_t ClocksPerCycle, uint8_t Reload, double OscMHz);
 // Percent, never negative; no value for a wanted rate of 0 or a result that is not finite.
 std::optional<double> CalcBaudError(double ActualBaud, double WantedBaud);
 
+// The rate timer 1 must give for a wanted rate: with SMOD (doubling) on, half of it, to the nearest
+// integer with ties to even (75 -> 38, 1 -> 0, -3 -> -2); otherwise the rate itself.
+int32_t BaudRateBeforeDoubling(int32_t Wanted, bool Smod);
+
 std::string MakeUartAsm(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterrupt);
 std::string MakeUartC(uint8_t Reload, bool Smod, uint8_t Scon, bool UseInterrupt);

@@ -1,6 +1,8 @@
 #include "calc/delay.h"
 
 #include "calc/delay_search.h"
+#include "calc/programtext.h"
+#include "calc/pubUnit.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -14,7 +16,7 @@ namespace {
 
 constexpr int kDepths = 4;
 constexpr int64_t kMinCycles[kDepths + 1] = {0, 5, 8, 11, 14};
-constexpr int64_t kMaxCycles[kDepths + 1] = {0, 513, 130818, 33358593, int64_t{33358593} * 255 + 3};
+constexpr int64_t kMaxCycles[kDepths + 1] = {0, 513, 130818, 33358593, int64_t {33358593} * 255 + 3};
 
 // Cycles times the machine cycle in extended precision, stored as double.
 double cycleTime(int64_t cycles, double machineCycleUs)
@@ -43,24 +45,28 @@ void setCounts(TDelayResult& R, int depth, uint16_t count)
 std::optional<double> searchDepth(int depth, TDelayResult& R, double DelayUs, double MachineCycleUs)
 {
     switch (depth) {
-    case 1: return SearchLoops1(R, DelayUs, MachineCycleUs);
-    case 2: return SearchLoops2(R, DelayUs, MachineCycleUs);
-    case 3: return SearchLoops3(R, DelayUs, MachineCycleUs);
-    default: return SearchLoops4(R, DelayUs, MachineCycleUs);
+    case 1:
+        return SearchLoops1(R, DelayUs, MachineCycleUs);
+    case 2:
+        return SearchLoops2(R, DelayUs, MachineCycleUs);
+    case 3:
+        return SearchLoops3(R, DelayUs, MachineCycleUs);
+    default:
+        return SearchLoops4(R, DelayUs, MachineCycleUs);
     }
 }
 
 const char* failureText(int32_t loops)
 {
     switch (loops) {
-    case -3: return "延时时间大于最大范围";
-    case -2: return "延时时间小于两机器周期";
-    default: return "未知";
+    case -3:
+        return "延时时间大于最大范围";
+    case -2:
+        return "延时时间小于两机器周期";
+    default:
+        return "未知";
     }
 }
-
-const std::string kAsmNop = "    NOP\r\n";
-const std::string kCNop = "    _nop_();  //if Keil,require use intrins.h\r\n";
 
 // A fill of more than 512 cycles needs more than one 8-bit loop, and the fill may use R5 (n)
 // alone, so no nested loop is possible: it is written as the longest single loop, 511 cycles
@@ -70,7 +76,44 @@ const std::string kCNop = "    _nop_();  //if Keil,require use intrins.h\r\n";
 constexpr int32_t kBlockCycles = 511;
 constexpr int32_t kSingleLoopMax = 512;
 
-}  // namespace
+enum class Language { Asm, C };
+
+// One R5 (n) loop of 2 x count + 1 cycles, with its load.
+void addFillLoop(ProgramText& out, Language language, uint16_t count)
+{
+    if (language == Language::Asm) {
+        out.add("MOV R5,#" + AsmHexByte(count) + "H");
+        out.add("DJNZ R5,$");
+    } else {
+        out.add("for(n=" + std::to_string(count) + ";n>0;n--);");
+    }
+}
+
+void addNop(ProgramText& out, Language language)
+{
+    out.add(language == Language::Asm ? "NOP" : "_nop_();  //if Keil,require use intrins.h");
+}
+
+// Lines that spend exactly N machine cycles: blocks of the longest loop while more than 512
+// remain, then a loop for an odd rest of three or more, a loop and a NOP for an even one, and
+// NOPs alone for one or two cycles.
+void addCycleFill(ProgramText& out, Language language, int32_t N)
+{
+    for (; N > kSingleLoopMax; N -= kBlockCycles)
+        addFillLoop(out, language, 255);
+    if (N <= 0)
+        return;
+    if (N <= 2) {
+        for (int i = 0; i < N; ++i)
+            addNop(out, language);
+        return;
+    }
+    addFillLoop(out, language, static_cast<uint16_t>((N - 1) / 2));
+    if (N % 2 == 0)
+        addNop(out, language);
+}
+
+} // namespace
 
 double GetMinDelay(double MachineCycleUs)
 {
@@ -84,7 +127,7 @@ double GetMaxDelay(double MachineCycleUs)
 
 bool CalcDelayLoops(TDelayResult& R, double DelayUs, double MachineCycleUs, const DelayQuestion& ask)
 {
-    R = TDelayResult{};
+    R = TDelayResult {};
     R.Loops = -1;
     // A machine cycle that is not a positive number gives no routine; DelayUs is checked below,
     // where an infinite one falls on the side it belongs to.
@@ -182,88 +225,67 @@ bool CalcDelayLoops(TDelayResult& R, double DelayUs, double MachineCycleUs, cons
         const std::optional<int32_t> fill = truncateFill(static_cast<long double>(R.Deviation) / t);
         if (!fill) {
             const TDelayResult limits = R;
-            R = TDelayResult{};
+            R = TDelayResult {};
             R.Loops = -1;
             R.MinDelay = limits.MinDelay;
             R.MaxDelay = limits.MaxDelay;
             return false;
         }
         R.FillCycles = std::abs(*fill);
-        R.Deviation =
-            static_cast<double>(-(shortfall - static_cast<long double>(R.FillCycles) * t));
+        R.Deviation = static_cast<double>(-(shortfall - static_cast<long double>(R.FillCycles) * t));
     }
     return true;
 }
 
 std::string AsmHexByte(uint16_t V)
 {
-    static const char kDigits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned v = V; v != 0 || hex.size() < 2; v >>= 4)
-        hex.insert(hex.begin(), kDigits[v & 0xF]);
-    if (hex.front() >= 'A')
-        hex.insert(hex.begin(), '0');
-    return hex;
+    return AsmHexPrefix(intToHex(V, 2));
 }
 
 std::string AsmCycleFill(int32_t N)
 {
-    std::string text;
-    for (; N > kSingleLoopMax; N -= kBlockCycles)
-        text += "    MOV R5,#0FFH\r\n    DJNZ R5,$\r\n";
-    if (N <= 0)
-        return text;
-    if (N <= 2) {
-        for (int i = 0; i < N; ++i)
-            text += kAsmNop;
-        return text;
-    }
-    text += "    MOV R5,#" + AsmHexByte(static_cast<uint16_t>((N - 1) / 2)) + "H\r\n";
-    text += "    DJNZ R5,$\r\n";
-    if (N % 2 == 0)
-        text += kAsmNop;
-    return text;
+    ProgramText out;
+    addCycleFill(out, Language::Asm, N);
+    return out.take();
 }
 
 std::string CCycleFill(int32_t N)
 {
-    std::string text;
-    for (; N > kSingleLoopMax; N -= kBlockCycles)
-        text += "    for(n=255;n>0;n--);\r\n";
-    if (N <= 0)
-        return text;
-    if (N <= 2) {
-        for (int i = 0; i < N; ++i)
-            text += kCNop;
-        return text;
-    }
-    text += "    for(n=" + std::to_string((N - 1) / 2) + ";n>0;n--);\r\n";
-    if (N % 2 == 0)
-        text += kCNop;
-    return text;
+    ProgramText out;
+    addCycleFill(out, Language::C, N);
+    return out.take();
 }
 
 std::string BuildAsmDelay(const TDelayResult& R)
 {
     const int loops = R.Loops;
-    std::string text = "DELAY:   ;误差 " + formatFixed(R.Deviation, 12) + "us\r\n";
-    if (loops >= 4)
-        text += "    MOV R4,#" + AsmHexByte(R.Count4) + "H\r\nDL2:\r\n";
-    if (loops >= 3)
-        text += "    MOV R7,#" + AsmHexByte(R.Count3) + "H\r\nDL1:\r\n";
+    ProgramText out;
+    out.add("DELAY:   ;误差 " + formatFixed(R.Deviation, 12) + "us", 0);
+    if (loops >= 4) {
+        out.add("MOV R4,#" + AsmHexByte(R.Count4) + "H");
+        out.add("DL2:", 0);
+    }
+    if (loops >= 3) {
+        out.add("MOV R7,#" + AsmHexByte(R.Count3) + "H");
+        out.add("DL1:", 0);
+    }
+    if (loops >= 2) {
+        out.add("MOV R6,#" + AsmHexByte(R.Count2) + "H");
+        out.add("DL0:", 0);
+    }
+    if (loops >= 1) {
+        out.add("MOV R5,#" + AsmHexByte(R.Count1) + "H");
+        out.add("DJNZ R5,$");
+    }
     if (loops >= 2)
-        text += "    MOV R6,#" + AsmHexByte(R.Count2) + "H\r\nDL0:\r\n";
-    if (loops >= 1)
-        text += "    MOV R5,#" + AsmHexByte(R.Count1) + "H\r\n    DJNZ R5,$\r\n";
-    if (loops >= 2)
-        text += "    DJNZ R6,DL0\r\n";
+        out.add("DJNZ R6,DL0");
     if (loops >= 3)
-        text += "    DJNZ R7,DL1\r\n";
+        out.add("DJNZ R7,DL1");
     if (loops >= 4)
-        text += "    DJNZ R4,DL2\r\n";
-    text += AsmCycleFill(R.FillCycles);
-    text += "    RET";
-    return text;
+        out.add("DJNZ R4,DL2");
+    addCycleFill(out, Language::Asm, R.FillCycles);
+    out.add("RET");
+    return out.takeWithoutLastLineEnd();
 }
 
 std::string BuildCDelay(const TDelayResult& R)
@@ -272,7 +294,9 @@ std::string BuildCDelay(const TDelayResult& R)
     static const char kVars[kDepths] = {'a', 'b', 'c', 'd'};
     const uint16_t counts[kDepths] = {R.Count1, R.Count2, R.Count3, R.Count4};
 
-    std::string text = "void delay(void)   //误差 " + formatFixed(R.Deviation, 12) + "us\r\n{\r\n";
+    ProgramText out;
+    out.add("void delay(void)   //误差 " + formatFixed(R.Deviation, 12) + "us", 0);
+    out.add("{", 0);
     // The declaration names every variable the body uses: the loop variables, and n when the
     // fill has a loop. A one-loop result never has such a fill (at most two cycles), so there
     // the list is always "a".
@@ -285,17 +309,16 @@ std::string BuildCDelay(const TDelayResult& R)
     if (R.FillCycles >= 3)
         list += list.empty() ? "n" : ",n";
     if (!list.empty())
-        text += "    unsigned char " + list + ";\r\n";
+        out.add("unsigned char " + list + ";");
     for (int level = loops; level >= 1; --level) {
         const char v = kVars[level - 1];
-        text += std::string(static_cast<size_t>(4 * (loops - level + 1)), ' ');
-        text += std::string("for(") + v + "=" + std::to_string(counts[level - 1]) + ";" + v + ">0;" +
-                v + "--)";
-        text += level == 1 ? ";\r\n" : "\r\n";
+        out.add(std::string("for(") + v + "=" + std::to_string(counts[level - 1]) + ";" + v + ">0;" + v + "--)" +
+                    (level == 1 ? ";" : ""),
+                4 * (loops - level + 1));
     }
-    text += CCycleFill(R.FillCycles);
-    text += "}\r\n";
-    return text;
+    addCycleFill(out, Language::C, R.FillCycles);
+    out.add("}", 0);
+    return out.take();
 }
 
 std::string MakeAsmDelay(double DelayUs, double MachineCycleUs, const DelayQuestion& ask)

@@ -8,14 +8,14 @@
 #include <string>
 
 struct TDelayResult {
-    int32_t Loops = 0;  // 0..4 on success; -1 none found / declined, -2 too short, -3 too long
-    uint16_t Count1 = 0;  // innermost loop (R5, a)
-    uint16_t Count2 = 0;  // R6, b
-    uint16_t Count3 = 0;  // R7, c
-    uint16_t Count4 = 0;  // outermost (R4, d)
-    uint16_t Count5 = 0;  // always 0
-    double Deviation = 0.0;  // routine delay minus wanted delay, never positive
-    int32_t FillCycles = 0;  // machine cycles spent after the loops, before RET
+    int32_t Loops = 0;      // 0..4 on success; -1 none found / declined, -2 too short, -3 too long
+    uint16_t Count1 = 0;    // innermost loop (R5, a)
+    uint16_t Count2 = 0;    // R6, b
+    uint16_t Count3 = 0;    // R7, c
+    uint16_t Count4 = 0;    // outermost (R4, d)
+    uint16_t Count5 = 0;    // always 0
+    double Deviation = 0.0; // routine delay minus wanted delay, never positive
+    int32_t FillCycles = 0; // machine cycles spent after the loops, before RET
     double MinDelay = 0.0;  // 5 machine cycles
     double MaxDelay = 0.0;  // 8506441218 machine cycles
 };
@@ -33,8 +33,7 @@ double GetMaxDelay(double MachineCycleUs);
 // Fills R with the routine whose delay is the longest not above DelayUs (false: R.Loops tells
 // why). Asks `ask` before a four-loop search. A machine cycle that is not a finite positive
 // number, or a NaN delay, gives false with Loops -1.
-bool CalcDelayLoops(TDelayResult& R, double DelayUs, double MachineCycleUs,
-                    const DelayQuestion& ask = {});
+bool CalcDelayLoops(TDelayResult& R, double DelayUs, double MachineCycleUs, const DelayQuestion& ask = {});
 
 // The routine as assembler ("DELAY:" ... "    RET", no final line end) or C51 text, or the
 // one-line error text of a failed search.

@@ -19,8 +19,7 @@ std::optional<double> SearchLoops3(TDelayResult& R, double DelayUs, double Machi
 std::optional<double> SearchLoops4(TDelayResult& R, double DelayUs, double MachineCycleUs);
 
 // The plain visit of all 255^depth combinations (depth 1 to 4); depth 4 takes tens of seconds.
-std::optional<double> enumerateLoops(int depth, TDelayResult& R, double DelayUs,
-                                     double MachineCycleUs);
+std::optional<double> enumerateLoops(int depth, TDelayResult& R, double DelayUs, double MachineCycleUs);
 
 // The two inner loops as one unit: every cycle count q = (2a + 3)b + 3 that counts a, b of 1 to 255
 // give, with the lexicographically first (a, b) for each, and range minima over those pairs.
@@ -29,7 +28,7 @@ class TwoLoopTable {
 public:
     static constexpr int64_t kMaxCycles = 130818;
 
-    TwoLoopTable();  // builds the table; the searches share one built on first use
+    TwoLoopTable(); // builds the table; the searches share one built on first use
     static const TwoLoopTable& instance();
 
     uint32_t size() const { return static_cast<uint32_t>(m_cycles.size()); }
@@ -47,8 +46,8 @@ private:
 
     std::vector<uint32_t> m_cycles;
     std::vector<uint16_t> m_keys;
-    std::vector<uint64_t> m_present;      // bit q set when q is a two-loop cycle count
-    std::vector<uint32_t> m_countBefore;  // set bits in the words before each word
-    std::vector<uint16_t> m_blockMin;     // sparse table over minima of kBlock keys, level-major
+    std::vector<uint64_t> m_present;     // bit q set when q is a two-loop cycle count
+    std::vector<uint32_t> m_countBefore; // set bits in the words before each word
+    std::vector<uint16_t> m_blockMin;    // sparse table over minima of kBlock keys, level-major
     uint32_t m_blocks = 0;
 };

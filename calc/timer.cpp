@@ -62,7 +62,7 @@ int32_t CalcTimerInitial(int32_t Mode, double& ErrorUs, double TimeUs, double Ma
     const long double t = TimeUs;
     const long double cycle = MachineCycleUs;
     const long double q = t / cycle;
-    const long double x = std::nearbyint(c - q);  // current rounding mode: nearest, ties to even
+    const long double x = std::nearbyint(c - q); // current rounding mode: nearest, ties to even
     if (!(x >= std::numeric_limits<int32_t>::min() && x <= std::numeric_limits<int32_t>::max()))
         return 0;
 
@@ -95,16 +95,10 @@ std::optional<uint32_t> lowBitsOfHex(const std::string& text)
         return std::nullopt;
     uint32_t v = 0;
     for (const char ch : text) {
-        uint32_t digit = 0;
-        if (ch >= '0' && ch <= '9')
-            digit = static_cast<uint32_t>(ch - '0');
-        else if (ch >= 'A' && ch <= 'F')
-            digit = static_cast<uint32_t>(ch - 'A' + 10);
-        else if (ch >= 'a' && ch <= 'f')
-            digit = static_cast<uint32_t>(ch - 'a' + 10);
-        else
+        const int digit = hexDigitValue(ch);
+        if (digit < 0)
             return std::nullopt;
-        v = (v << 4) | digit;
+        v = (v << 4) | static_cast<uint32_t>(digit);
     }
     return v;
 }
@@ -129,16 +123,14 @@ TimerRegs SplitTimerInitial(int32_t Mode, const std::string& InitHex)
 
 namespace {
 
-
 struct TimerBytes {
-    std::string n;  // timer number as given
-    std::string m;  // TMOD literal body
-    std::string h;  // TH literal body
-    std::string l;  // TL literal body
+    std::string n; // timer number as given
+    std::string m; // TMOD literal body
+    std::string h; // TH literal body
+    std::string l; // TL literal body
 };
 
-TimerBytes timerBytes(const std::string& TimerNo, const std::string& TmodDec,
-                      const std::string& InitHex)
+TimerBytes timerBytes(const std::string& TimerNo, const std::string& TmodDec, const std::string& InitHex)
 {
     const auto tmod = static_cast<uint32_t>(strToIntDef(TmodDec, 0));
     const auto mode = static_cast<int32_t>((TimerNo == "1" ? tmod >> 4 : tmod) & 0x03);
@@ -159,15 +151,15 @@ std::string MakeTimerAsm(bool UseInterrupt, const std::string& TimerNo, const st
         out.add("ORG 00" + b.n + "BH");
         out.add("LJMP Timer" + b.n + "Interrupt");
     }
-    out.empty();
+    out.blankLine();
     out.add("START:", 0);
     out.add("MOV SP,#60H");
     out.add("LCALL InitTimer" + b.n);
-    out.empty();
+    out.blankLine();
     out.add("LOOP:", 0);
     out.add(";add your code here!", 9);
     out.add("LJMP LOOP");
-    out.empty();
+    out.blankLine();
     out.add("InitTimer" + b.n + ":", 0);
     out.add("MOV TMOD,#" + b.m + "H");
     out.add("MOV TH" + b.n + ",#" + b.h + "H");
@@ -179,7 +171,7 @@ std::string MakeTimerAsm(bool UseInterrupt, const std::string& TimerNo, const st
     out.add("SETB TR" + b.n);
     out.add("RET");
     if (UseInterrupt) {
-        out.empty();
+        out.blankLine();
         out.add("Timer" + b.n + "Interrupt:", 0);
         out.add("PUSH DPH");
         out.add("PUSH DPL");
@@ -193,7 +185,7 @@ std::string MakeTimerAsm(bool UseInterrupt, const std::string& TimerNo, const st
         out.add("POP DPL");
         out.add("POP DPH");
         out.add("RETI");
-        out.empty();
+        out.blankLine();
     }
     out.add("END", 0);
     return out.take();
@@ -205,7 +197,7 @@ std::string MakeTimerC(bool UseInterrupt, const std::string& TimerNo, const std:
     const TimerBytes b = timerBytes(TimerNo, TmodDec, InitHex);
     ProgramText out;
     out.add("#include <reg51.h>", 0);
-    out.empty();
+    out.blankLine();
     out.add("void InitTimer" + b.n + "(void)", 0);
     out.add("{", 0);
     out.add("TMOD = 0x" + b.m + ";");
@@ -217,12 +209,12 @@ std::string MakeTimerC(bool UseInterrupt, const std::string& TimerNo, const std:
     }
     out.add("TR" + b.n + " = 1;");
     out.add("}", 0);
-    out.empty();
+    out.blankLine();
     out.add("void main(void)", 0);
     out.add("{", 0);
     out.add("InitTimer" + b.n + "();");
     out.add("}", 0);
-    out.empty();
+    out.blankLine();
     if (UseInterrupt) {
         // Interrupt numbers: timer 0 overflow is 1, timer 1 overflow is 3.
         out.add("void Timer" + b.n + "Interrupt(void) interrupt " + (b.n == "1" ? "3" : "1"), 0);

@@ -30,5 +30,11 @@ std::string formatFixed(double value, int decimals);
 // else d.dddE[-]x.
 std::string floatToStr(double value);
 
+// The value of a hexadecimal digit of either case, 0 to 15; -1 for any other character.
+int hexDigitValue(char c);
+
+// The text without the blanks and control characters (bytes up to 0x20) at either end.
+std::string_view trimmedText(std::string_view text);
+
 // Upper-case hex of the value taken as unsigned 32-bit, zero-padded to at least `digits`.
 std::string intToHex(int64_t value, int digits);

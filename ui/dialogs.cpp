@@ -1,6 +1,6 @@
 #include "dialogs.h"
 
-#include "unt_main.h"
+#include "apptitle.h"
 
 #include <QEventLoop>
 #include <QMessageBox>

@@ -1,5 +1,7 @@
 #include "unt_main.h"
 
+#include "apptitle.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])

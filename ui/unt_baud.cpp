@@ -1,18 +1,22 @@
 #include "unt_main.h"
 
+#include "ui_page_baud.h"
+#include "ui_unt_main.h"
+
+#include "controlprops.h"
+#include "memooutput.h"
+
 #include "calc/combaudrate.h"
 #include "platform/numtext.h"
 
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
 
 namespace {
 
@@ -31,35 +35,29 @@ QColor fontColor(const QLineEdit* edit)
     return edit->palette().color(QPalette::Text);
 }
 
-// Half the rate, to the nearest integer with ties to the even one (75 -> 38, 1 -> 0, -3 -> -2).
-int32_t halvedToEven(int32_t rate)
-{
-    return static_cast<int32_t>(std::nearbyint(rate / 2.0));
-}
-
 } // namespace
 
 void Tfrm_main::setupBaudPage()
 {
-    Ui::BaudPage& page = m_baudPage;
+    m_baudPage = makePageUi<Ui::BaudPage>();
+    Ui::BaudPage& page = *m_baudPage;
+    page.setupUi(ui->TabSheet3);
     // A pick from the list changes the edit text as well, so this covers typing and picking.
-    connect(page.ComboBox3, &QComboBox::editTextChanged, this, [this] { ComboBox3Change(m_baudPage.ComboBox3); });
+    connect(page.ComboBox3, &QComboBox::editTextChanged, this, [this] { ComboBox3Change(m_baudPage->ComboBox3); });
     // Check boxes run their click handler whenever their state changes, also when set in code.
-    connect(page.CheckBox2, &QCheckBox::toggled, this, [this] { ComboBox3Change(m_baudPage.CheckBox2); });
-    connect(page.CheckBox8, &QCheckBox::toggled, this, [this] { CheckBox8Click(m_baudPage.CheckBox8); });
-    connect(page.BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(m_baudPage.BitBtn3); });
-    WireMemoCopy(page.Memo3);
+    connect(page.CheckBox2, &QCheckBox::toggled, this, [this] { ComboBox3Change(m_baudPage->CheckBox2); });
+    connect(page.CheckBox8, &QCheckBox::toggled, this, [this] { CheckBox8Click(m_baudPage->CheckBox8); });
+    connect(page.BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(m_baudPage->BitBtn3); });
+    wireMemoCopy(page.Memo3);
 }
 
 void Tfrm_main::ComboBox3Change(QObject* Sender)
 {
     Q_UNUSED(Sender);
-    Ui::BaudPage& page = m_baudPage;
+    Ui::BaudPage& page = *m_baudPage;
     const bool doubled = page.CheckBox2->isChecked();
     // Read as typed: a blank after the digits makes the text no number.
-    int32_t wanted = strToIntDef(page.ComboBox3->currentText().toStdString(), 0);
-    if (doubled)
-        wanted = halvedToEven(wanted);
+    const int32_t wanted = BaudRateBeforeDoubling(strToIntDef(page.ComboBox3->currentText().toStdString(), 0), doubled);
     // A rate that reads as 0 cannot be computed: the last computed values stay.
     if (wanted == 0)
         return;
@@ -76,9 +74,9 @@ void Tfrm_main::ComboBox3Change(QObject* Sender)
     if (!error)
         return;
 
-    page.Edit11->setProperty("Tag", static_cast<int>(*reload));
+    setTag(page.Edit11, *reload);
     page.Edit11->setText(QString::number(*reload));
-    page.Edit13->setProperty("HelpKeyword", QString::fromStdString(stored));
+    setHelpKeyword(page.Edit13, QString::fromStdString(stored));
     page.Edit13->setText(QString::fromStdString(doubled ? floatToStr(actual * 2) : stored));
     page.Edit12->setText(QString::fromStdString(formatFixed(*error, 2)) + QLatin1Char('%'));
     setFontColor(page.Edit12, *error > 4.5 ? kErrorRed : kErrorBlack);
@@ -87,33 +85,31 @@ void Tfrm_main::ComboBox3Change(QObject* Sender)
 void Tfrm_main::CheckBox8Click(QObject* Sender)
 {
     Q_UNUSED(Sender);
-    Ui::BaudPage& page = m_baudPage;
+    Ui::BaudPage& page = *m_baudPage;
     // SCON: serial mode 1, with or without reception (REN).
     const int scon = page.CheckBox8->isChecked() ? 0x50 : 0x40;
-    page.Edit14->setProperty("Tag", scon);
+    setTag(page.Edit14, scon);
     page.Edit14->setText(QString::number(scon));
 }
 
 void Tfrm_main::BitBtn3Click(QObject* Sender)
 {
     Q_UNUSED(Sender);
-    Ui::BaudPage& page = m_baudPage;
+    Ui::BaudPage& page = *m_baudPage;
     if (fontColor(page.Edit12) == kErrorRed) {
         ShowMsg(QStringLiteral("误差太大，请更换晶振或修改波特率！"));
         return;
     }
 
-    SetMemoText(page.Memo3, QStringLiteral("正在生成，请稍候..."));
-    page.Memo3->repaint();
-    QCoreApplication::processEvents();
+    showBusyText(page.Memo3, QStringLiteral("正在生成，请稍候..."));
 
     // Read only now: handlers that ran in processEvents may have changed the inputs.
-    const auto reload = static_cast<uint8_t>(page.Edit11->property("Tag").toInt());
+    const auto reload = static_cast<uint8_t>(tagOf(page.Edit11));
     const bool smod = page.CheckBox2->isChecked();
-    const auto scon = static_cast<uint8_t>(page.Edit14->property("Tag").toInt());
+    const auto scon = static_cast<uint8_t>(tagOf(page.Edit14));
     const bool useInterrupt = page.CheckBox7->isChecked();
     if (page.RadioButton17->isChecked())
-        SetMemoText(page.Memo3, QString::fromStdString(MakeUartAsm(reload, smod, scon, useInterrupt)));
+        setProgramText(page.Memo3, QString::fromStdString(MakeUartAsm(reload, smod, scon, useInterrupt)));
     else if (page.RadioButton18->isChecked())
-        SetMemoText(page.Memo3, QString::fromStdString(MakeUartC(reload, smod, scon, useInterrupt)));
+        setProgramText(page.Memo3, QString::fromStdString(MakeUartC(reload, smod, scon, useInterrupt)));
 }

@@ -1,121 +1,35 @@
 #include "unt_main.h"
 
-#include "anchors.h"
-#include "dialogs.h"
-#include "pictures.h"
+#include "ui_unt_main.h"
 
-#include <QClipboard>
-#include <QEvent>
-#include <QGuiApplication>
+#include "anchors.h"
+#include "apptitle.h"
+#include "controlevents.h"
+#include "dialogs.h"
+#include "memooutput.h"
+#include "pictures.h"
+#include "screenarea.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTreeWidget>
 
-#include <cmath>
-
 Tfrm_main* frm_main = nullptr;
-
-namespace {
-
-std::optional<ScreenArea> g_screenOverride;
-
-// The text as the memo holds it: QPlainTextEdit keeps paragraphs, not line-end characters.
-QString displayedForm(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
-QString programTextOf(const QPlainTextEdit* memo)
-{
-    const QString shown = memo->toPlainText();
-    const QVariant kept = memo->property("ProgramText");
-    if (kept.isValid() && displayedForm(kept.toString()) == shown)
-        return kept.toString();
-    // Text put in some other way: program text has CR LF line ends throughout.
-    QString text = shown;
-    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-}
-
-} // namespace
-
-QString ApplicationTitle()
-{
-    return QStringLiteral("Zorvik");
-}
-
-ScreenArea CurrentScreenArea()
-{
-    if (g_screenOverride)
-        return *g_screenOverride;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return {screen->geometry(), screen->availableGeometry()};
-    return {};
-}
-
-void SetScreenAreaOverride(std::optional<ScreenArea> area)
-{
-    g_screenOverride = area;
-}
-
-int32_t GetTaskbarHeight()
-{
-    const ScreenArea area = CurrentScreenArea();
-    if (!area.available.isValid())
-        return 0;
-    // A panel along the bottom edge ends the free area above the screen's bottom edge; panels at
-    // the top, left or right leave that edge where it is.
-    const int panelTop = area.available.bottom() + 1 - area.screen.top();
-    const int screenHeight = area.screen.height();
-    if (panelTop > 0 && panelTop < screenHeight)
-        return screenHeight - panelTop;
-    return 0;
-}
 
 void ShowMsg(const QString& S)
 {
     dialogs().showMessage(S);
 }
 
-QRegion RoundRectRegion(int width, int height, int ellipseWidth, int ellipseHeight)
-{
-    if (width <= 0 || height <= 0)
-        return {};
-    ellipseWidth = std::min(ellipseWidth, width);
-    ellipseHeight = std::min(ellipseHeight, height);
-    if (ellipseWidth < 2 || ellipseHeight < 2)
-        return QRegion(0, 0, width, height);
-    // A corner pixel stays when its outer corner lies inside the corner ellipse; rows further in
-    // than the ellipse's half height are whole.
-    const double rx = ellipseWidth / 2.0;
-    const double ry = ellipseHeight / 2.0;
-    const int cornerRows = static_cast<int>(std::ceil(ry));
-    QRegion region(0, cornerRows, width, height - 2 * cornerRows);
-    for (int row = 0; row < cornerRows; ++row) {
-        const double dy = (ry - row) / ry;
-        const double inside = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        const int inset = static_cast<int>(std::ceil(rx - inside - 1e-9));
-        const int span = width - 2 * inset;
-        if (span <= 0)
-            continue;
-        region += QRect(inset, row, span, 1);
-        region += QRect(inset, height - 1 - row, span, 1);
-    }
-    return region;
-}
-
 Tfrm_main::Tfrm_main(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::Tfrm_main>())
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::Tfrm_main>()),
+      m_events(new ControlEvents(this))
 {
     frm_main = this;
     ui->setupUi(this);
-    m_delayPage.setupUi(ui->TabSheet1);
-    m_timerPage.setupUi(ui->TabSheet2);
+    setupDelayPage();
     setupTimerPage();
-    m_baudPage.setupUi(ui->TabSheet3);
     setupBaudPage();
 
     setWindowTitle(ApplicationTitle());
@@ -125,7 +39,29 @@ Tfrm_main::Tfrm_main(QWidget* parent)
     background.setColor(QPalette::Window, QColor(216, 224, 223));
     setPalette(background);
     setAutoFillBackground(true);
+    loadPictures();
+    installAlignment(this);
 
+    Timer1.setParent(this);
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(80);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(&Timer1); });
+
+    setupFrame();
+    setupNavigation();
+    setupCrystalPanel();
+
+    FormCreate(this);
+}
+
+Tfrm_main::~Tfrm_main()
+{
+    if (frm_main == this)
+        frm_main = nullptr;
+}
+
+void Tfrm_main::loadPictures()
+{
     const QList<QLabel*> labels = findChildren<QLabel*>();
     for (QLabel* label : labels) {
         const QString name = label->objectName();
@@ -138,35 +74,35 @@ Tfrm_main::Tfrm_main(QWidget* parent)
             label->adjustSize();
         }
     }
-    installAlignment(this);
-
-    Timer1.setParent(this);
-    Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setInterval(80);
-    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(&Timer1); });
-
-    setupFrame();
-    setupNavigation();
-    setupCrystalPanel();
-    setupDelayPage();
-
-    FormCreate(this);
-}
-
-Tfrm_main::~Tfrm_main()
-{
-    if (frm_main == this)
-        frm_main = nullptr;
 }
 
 void Tfrm_main::setupFrame()
 {
-    onClick(ui->img_frmtit_btn_close, &Tfrm_main::img_frmtit_btn_closeClick);
-    onDblClick(ui->img_frmtit_icon, &Tfrm_main::img_frmtit_btn_closeClick);
-    onClick(ui->img_frmtit_btn_min, &Tfrm_main::img_frmtit_btn_minClick);
-    onClick(ui->img_frmtit_btn_max_restore, &Tfrm_main::img_frmtit_btn_max_restoreClick);
-    onDblClick(ui->img_frmtit_client, &Tfrm_main::img_frmtit_btn_max_restoreClick);
-    ui->img_frmtit_client->installEventFilter(this);
+    const auto click = [this](QLabel* control, void (Tfrm_main::*handler)(QObject*)) {
+        m_events->onClick(control, [this, control, handler] { (this->*handler)(control); });
+    };
+    click(ui->img_frmtit_btn_close, &Tfrm_main::img_frmtit_btn_closeClick);
+    click(ui->img_frmtit_btn_min, &Tfrm_main::img_frmtit_btn_minClick);
+    click(ui->img_frmtit_btn_max_restore, &Tfrm_main::img_frmtit_btn_max_restoreClick);
+    QLabel* icon = ui->img_frmtit_icon;
+    m_events->onDblClick(icon, [this, icon] { img_frmtit_btn_closeClick(icon); });
+
+    QLabel* title = ui->img_frmtit_client;
+    m_events->onDblClick(title, [this, title] { img_frmtit_btn_max_restoreClick(title); });
+    m_events->onMouse(
+        title,
+        [this, title](QMouseEvent* e) {
+            const QPoint at = e->position().toPoint();
+            img_frmtit_clientMouseDown(title, e->button(), e->modifiers(), at.x(), at.y());
+        },
+        [this, title](QMouseEvent* e) {
+            const QPoint at = e->position().toPoint();
+            img_frmtit_clientMouseMove(title, e->modifiers(), at.x(), at.y());
+        },
+        [this, title](QMouseEvent* e) {
+            const QPoint at = e->position().toPoint();
+            img_frmtit_clientMouseUp(title, e->button(), e->modifiers(), at.x(), at.y());
+        });
 }
 
 void Tfrm_main::FormCreate(QObject* Sender)
@@ -260,8 +196,8 @@ void Tfrm_main::img_frmtit_clientMouseMove(QObject* Sender, Qt::KeyboardModifier
         move(x() + X - FDragStartX, y() + Y - FDragStartY);
 }
 
-void Tfrm_main::img_frmtit_clientMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                                         int X, int Y)
+void Tfrm_main::img_frmtit_clientMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                                         int Y)
 {
     Q_UNUSED(Sender);
     Q_UNUSED(Button);
@@ -279,36 +215,14 @@ void Tfrm_main::Timer1Timer(QObject* Sender)
 
 void Tfrm_main::Memo1DblClick(QObject* Sender)
 {
-    auto* memo = qobject_cast<QPlainTextEdit*>(Sender);
-    if (!memo)
-        return;
-    memo->selectAll();
-    QGuiApplication::clipboard()->setText(programTextOf(memo));
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(Sender))
+        copyProgramText(memo);
 }
 
-void Tfrm_main::SetMemoText(QPlainTextEdit* memo, const QString& text)
-{
-    memo->setProperty("ProgramText", text);
-    memo->setPlainText(displayedForm(text));
-}
-
-void Tfrm_main::WireMemoCopy(QPlainTextEdit* memo)
+void Tfrm_main::wireMemoCopy(QPlainTextEdit* memo)
 {
     // The memo's mouse events arrive at its viewport.
-    m_dblClickHandlers.insert(memo->viewport(), {memo, &Tfrm_main::Memo1DblClick});
-    memo->viewport()->installEventFilter(this);
-}
-
-void Tfrm_main::onClick(QWidget* control, Handler handler)
-{
-    m_clickHandlers.insert(control, {control, handler});
-    control->installEventFilter(this);
-}
-
-void Tfrm_main::onDblClick(QWidget* control, Handler handler)
-{
-    m_dblClickHandlers.insert(control, {control, handler});
-    control->installEventFilter(this);
+    m_events->onDblClick(memo->viewport(), [this, memo] { Memo1DblClick(memo); });
 }
 
 QLabel* Tfrm_main::image(const QString& name) const
@@ -332,76 +246,4 @@ void Tfrm_main::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // The shape follows the size whoever changes it (the desktop may adjust a maximised window).
     setMask(RoundRectRegion(width(), height(), 4, 4));
-}
-
-bool Tfrm_main::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool titleSurface = watched == ui->img_frmtit_client;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        if (titleSurface)
-            img_frmtit_clientMouseDown(watched, mouse->button(), mouse->modifiers(), at.x(), at.y());
-        if (m_clickHandlers.contains(watched) && mouse->button() == Qt::LeftButton)
-            m_pressedOn = watched;
-        // Labels take the press themselves, so that the move and release come back to them.
-        return qobject_cast<QLabel*>(watched) && (titleSurface || m_clickHandlers.contains(watched) ||
-                                                  m_dblClickHandlers.contains(watched));
-    }
-    case QEvent::MouseMove: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (titleSurface) {
-            const QPoint at = mouse->position().toPoint();
-            img_frmtit_clientMouseMove(watched, mouse->modifiers(), at.x(), at.y());
-            return true;
-        }
-        return false;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        if (titleSurface)
-            img_frmtit_clientMouseUp(watched, mouse->button(), mouse->modifiers(), at.x(), at.y());
-        const bool clicked = m_pressedOn == watched && mouse->button() == Qt::LeftButton &&
-                             static_cast<QWidget*>(watched)->rect().contains(at);
-        if (m_pressedOn == watched || mouse->button() == Qt::LeftButton)
-            m_pressedOn = nullptr;
-        if (clicked) {
-            const Binding binding = m_clickHandlers.value(watched);
-            (this->*binding.handler)(binding.sender);
-            return true;
-        }
-        return qobject_cast<QLabel*>(watched) && (titleSurface || m_clickHandlers.contains(watched) ||
-                                                  m_dblClickHandlers.contains(watched));
-    }
-    case QEvent::MouseButtonDblClick: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const auto it = m_dblClickHandlers.constFind(watched);
-        if (it != m_dblClickHandlers.constEnd() && mouse->button() == Qt::LeftButton) {
-            const Binding binding = *it;
-            (this->*binding.handler)(binding.sender);
-            // The second press of a double-click is a press as well.
-            if (titleSurface && !isHidden()) {
-                const QPoint at = mouse->position().toPoint();
-                img_frmtit_clientMouseDown(watched, mouse->button(), mouse->modifiers(), at.x(), at.y());
-            }
-            return true;
-        }
-        if (titleSurface) {
-            const QPoint at = mouse->position().toPoint();
-            img_frmtit_clientMouseDown(watched, mouse->button(), mouse->modifiers(), at.x(), at.y());
-            return true;
-        }
-        return false;
-    }
-    case QEvent::Show:
-        // Only when the page is turned to or the window first shown, not when the desktop
-        // brings a minimised window back.
-        if (watched == ui->TabSheet1 && !event->spontaneous())
-            TabSheet1Show(watched);
-        return false;
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
 }

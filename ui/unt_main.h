@@ -2,7 +2,8 @@
 // The main window Tfrm_main: one class for the whole window, its handlers named after the control
 // and the event. The stored layouts are Qt Designer files: unt_main.ui holds the frame (title bar,
 // banner, crystal panel, navigation column with the tree panels, the page control with its seven
-// pages); each page's controls come from their own page_*.ui, applied onto the existing page.
+// pages); each page's controls come from their own page_*.ui, applied onto the existing page by the
+// page's .cpp, the only file that sees that page's generated class.
 // Where the code lives:
 //   unt_main.cpp     start-up, title bar, window shape and centring, ShowMsg, memo copy
 //   unt_nav.cpp      navigation column and the tree panels' back buttons
@@ -11,50 +12,44 @@
 //   unt_timer.cpp    timer page
 //   unt_baud.cpp     baud-rate page
 //   unt_pending.cpp  handlers of the pages that are still empty
-// Controls are reached through the Ui members below, by the names the layouts give them.
-
-#include "ui_page_baud.h"
-#include "ui_page_delay.h"
-#include "ui_page_timer.h"
-#include "ui_unt_main.h"
+// Mechanics shared by the pages live beside the window: controlevents (clicks, double-clicks and
+// hovers on plain controls), memooutput (program text in the memos), controlprops (Tag and
+// HelpKeyword), screenarea (screen, taskbar, window shape), dialogs (message boxes).
 
 #include <QHash>
-#include <QPixmap>
-#include <QRect>
-#include <QRegion>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
+class ControlEvents;
 class QLabel;
+class QMouseEvent;
 class QPlainTextEdit;
 class QTreeWidgetItem;
 
-// The application title: the taskbar entry and the caption of the message boxes.
-QString ApplicationTitle();
-
-// The screen that the window centres on and maximises to, and the part of it that panels leave
-// free. Normally the primary screen's; tests put in others.
-struct ScreenArea {
-    QRect screen;
-    QRect available;
-};
-ScreenArea CurrentScreenArea();
-void SetScreenAreaOverride(std::optional<ScreenArea> area);
-
-// Height of the strip that a taskbar covers along the bottom edge of the screen; 0 when there is
-// none there.
-int32_t GetTaskbarHeight();
+namespace Ui {
+class Tfrm_main;
+class DelayPage;
+class TimerPage;
+class BaudPage;
+} // namespace Ui
 
 // The modal message box of the program: the text and one "OK" button.
 void ShowMsg(const QString& S);
 
-// The rounded window shape: the rectangle with each corner cut by an ellipse of the given size.
-QRegion RoundRectRegion(int width, int height, int ellipseWidth, int ellipseHeight);
+// A page's generated controls: owned by the window, but a complete type only in the page's own
+// .cpp, which creates them with makePageUi() and so supplies the deleter.
+template <typename T>
+using PageUi = std::unique_ptr<T, void (*)(T*)>;
+template <typename T>
+PageUi<T> makePageUi()
+{
+    return PageUi<T>(new T, [](T* page) { delete page; });
+}
 
 class Tfrm_main : public QWidget {
     Q_OBJECT
@@ -68,84 +63,72 @@ public:
     void img_frmtit_btn_closeClick(QObject* Sender);
     void img_frmtit_btn_minClick(QObject* Sender);
     void img_frmtit_btn_max_restoreClick(QObject* Sender);
-    void img_frmtit_clientMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                                    int X, int Y);
+    void img_frmtit_clientMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                                    int Y);
     void img_frmtit_clientMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    void img_frmtit_clientMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                                  int X, int Y);
+    void img_frmtit_clientMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                                  int Y);
     void Timer1Timer(QObject* Sender);
     // Whether the window covers the screen through the maximise button or a title double-click.
     bool IsMaximised() const;
     // Selects all of a memo's text and puts the whole text, CR LF line ends kept, on the clipboard.
     void Memo1DblClick(QObject* Sender);
 
-    // Navigation column (unt_nav.cpp)
-    void img_main_btn_delayClick(QObject* Sender);
-    void BitBtn4Click(QObject* Sender);
-    void BitBtn5Click(QObject* Sender);
-
-    // Crystal panel (unt_crystal.cpp)
-    void cbox_osc_selectChange(QObject* Sender);
-    void DisableOscInputs();
-    void EnableOscInputs();
-
-    // Delay page (unt_delay.cpp)
-    void BitBtn1Click(QObject* Sender);
-    void TabSheet1Show(QObject* Sender);
-
-    // Pages still empty (unt_pending.cpp)
-    void TreeView1Change(QObject* Sender, QTreeWidgetItem* Node);
-    void TreeView2Change(QObject* Sender, QTreeWidgetItem* Node);
-    void Button7Click(QObject* Sender);
-
-    // Program text for an output memo: shown in it and kept exactly (CR LF line ends) for the copy.
-    static void SetMemoText(QPlainTextEdit* memo, const QString& text);
-    // A double-click on the memo runs Memo1DblClick with the memo as sender.
-    void WireMemoCopy(QPlainTextEdit* memo);
-
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    using Handler = void (Tfrm_main::*)(QObject* Sender);
-    struct Binding {
-        QObject* sender = nullptr;
-        Handler handler = nullptr;
-    };
-
     void setupFrame();
-    void setupNavigation();
-    void setupCrystalPanel();
-    void setupDelayPage();
-
-    void onClick(QWidget* control, Handler handler);
-    void onDblClick(QWidget* control, Handler handler);
+    void centreOnScreen();
+    void loadPictures();
     QLabel* image(const QString& name) const;
     void copyPicture(QLabel* target, const QLabel* source);
-    void centreOnScreen();
+    // A double-click on the memo runs Memo1DblClick with the memo as sender.
+    void wireMemoCopy(QPlainTextEdit* memo);
 
     std::unique_ptr<Ui::Tfrm_main> ui;
-    Ui::DelayPage m_delayPage;
-
+    ControlEvents* m_events = nullptr;
     QTimer Timer1;
-    QHash<QObject*, Binding> m_clickHandlers;    // by the widget that receives the mouse
-    QHash<QObject*, Binding> m_dblClickHandlers;
-    QHash<QString, QLabel*> m_images;            // image controls by lower-case name
-    QObject* m_pressedOn = nullptr;
+    QHash<QString, QLabel*> m_images; // image controls by lower-case name
     // Qt drops its own maximised state whenever the program sets the geometry, and the maximised
     // geometry is the program's (the screen less a bottom taskbar), so the window keeps the state.
     bool m_maximised = false;
     QSize m_normalSize;
-
     bool FTitleDragging = false;
     int32_t FDragStartX = 0;
     int32_t FDragStartY = 0;
+
+    // Navigation column (unt_nav.cpp)
+public:
+    void img_main_btn_delayClick(QObject* Sender);
+    void BitBtn4Click(QObject* Sender);
+    void BitBtn5Click(QObject* Sender);
+
+private:
+    void setupNavigation();
     QString FCurrentNavButton;
+
+    // Crystal panel (unt_crystal.cpp)
+public:
+    void cbox_osc_selectChange(QObject* Sender);
+    void DisableOscInputs();
+    void EnableOscInputs();
+
+private:
+    void setupCrystalPanel();
     double FOscMHz = 0.0;
     double FClockPeriodUs = 0.0;
     double FMachineCycleUs = 0.0;
     uint8_t FClocksPerCycle = 0;
+
+    // Delay page (unt_delay.cpp)
+public:
+    void BitBtn1Click(QObject* Sender);
+    void TabSheet1Show(QObject* Sender);
+
+private:
+    void setupDelayPage();
+    PageUi<Ui::DelayPage> m_delayPage{nullptr, nullptr};
 
     // Timer page (unt_timer.cpp)
 public:
@@ -155,8 +138,8 @@ public:
     void BitBtn2Click(QObject* Sender);
 
 private:
-    void setupTimerPage(); // wiring of the page, right after its setupUi
-    Ui::TimerPage m_timerPage;
+    void setupTimerPage();
+    PageUi<Ui::TimerPage> m_timerPage{nullptr, nullptr};
 
     // Baud-rate page (unt_baud.cpp)
 public:
@@ -165,8 +148,14 @@ public:
     void BitBtn3Click(QObject* Sender);
 
 private:
-    void setupBaudPage(); // wiring of the page, right after its setupUi
-    Ui::BaudPage m_baudPage;
+    void setupBaudPage();
+    PageUi<Ui::BaudPage> m_baudPage{nullptr, nullptr};
+
+    // Pages still empty (unt_pending.cpp)
+public:
+    void TreeView1Change(QObject* Sender, QTreeWidgetItem* Node);
+    void TreeView2Change(QObject* Sender, QTreeWidgetItem* Node);
+    void Button7Click(QObject* Sender);
 };
 
 // The one window, while it exists.

@@ -1,5 +1,10 @@
 #include "unt_main.h"
 
+#include "ui_unt_main.h"
+
+#include "controlevents.h"
+#include "controlprops.h"
+
 #include <QKeySequence>
 #include <QLabel>
 #include <QShortcut>
@@ -13,7 +18,7 @@ void Tfrm_main::setupNavigation()
         const bool button = name.startsWith(QLatin1String("img_main_btn_"));
         const bool caption = name.startsWith(QLatin1String("lab_btn_caption_")) && !name.endsWith(QLatin1String("bg"));
         if (button || caption)
-            onClick(label, &Tfrm_main::img_main_btn_delayClick);
+            m_events->onClick(label, [this, label] { img_main_btn_delayClick(label); });
     }
     connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(ui->BitBtn4); });
     connect(ui->BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(ui->BitBtn5); });
@@ -58,7 +63,7 @@ void Tfrm_main::img_main_btn_delayClick(QObject* Sender)
         copyPicture(image(FCurrentNavButton), ui->img_btn_bg_nose);
     copyPicture(target, ui->img_btn_bg_se);
     FCurrentNavButton = target->objectName();
-    const int pageIndex = target->property("Tag").toInt();
+    const int pageIndex = tagOf(target);
 
     ui->PageControl1->setCurrentIndex(pageIndex);
     ui->PageControl1->repaint();

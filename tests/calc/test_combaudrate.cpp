@@ -172,6 +172,19 @@ TEST_P(BaudErrorTable, PercentNeverNegative)
 
 INSTANTIATE_TEST_SUITE_P(Table, BaudErrorTable, testing::ValuesIn(kErrorCases));
 
+TEST(BaudRateBeforeDoubling, HalvesToTheNearestWithTiesToEven)
+{
+    const struct {
+        int32_t wanted;
+        bool smod;
+        int32_t expected;
+    } cases[] = {{9600, true, 4800}, {75, true, 38}, {77, true, 38}, {1, true, 0},  {3, true, 2},
+                 {-3, true, -2},     {0, true, 0},   {75, false, 75}, {2147483647, true, 1073741824},
+                 {-2147483647 - 1, true, -1073741824}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BaudRateBeforeDoubling(c.wanted, c.smod), c.expected) << c.wanted << (c.smod ? " doubled" : "");
+}
+
 // ---- UART example programs ----
 
 std::vector<std::string> splitCrLf(const std::string& text)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -301,5 +302,28 @@ TEST_P(IntToHex, UpperCaseZeroPadded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IntToHex, testing::ValuesIn(kHexCases));
+
+TEST(HexDigitValue, EitherCaseAndNothingElse)
+{
+    const std::string digits = "0123456789abcdef";
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(hexDigitValue(digits[i]), i);
+        EXPECT_EQ(hexDigitValue(static_cast<char>(std::toupper(static_cast<unsigned char>(digits[i])))), i);
+    }
+    for (const char c : {'g', 'G', ' ', '$', 'x', '\0', '/', ':', '@', '`', '\xBA'})
+        EXPECT_EQ(hexDigitValue(c), -1) << int(static_cast<unsigned char>(c));
+}
+
+TEST(TrimmedText, BlanksAndControlCharactersAtBothEnds)
+{
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {{"12", "12"},           {" 12 ", "12"},     {"\t12\r\n", "12"}, {"1 2", "1 2"},
+                 {"", ""},               {" \t\r\n", ""}, {std::string("\0" "5", 2), "5"},
+                 {"\x7F" "5", "\x7F" "5"}, {"\xBA\xBA ", "\xBA\xBA"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(trimmedText(c.text), c.expected);
+}
 
 } // namespace

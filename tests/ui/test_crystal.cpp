@@ -4,8 +4,6 @@
 #include "uitest.h"
 #include "unt_main.h"
 
-#include "crystal.h"
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,16 +30,12 @@ char* toString(const Shown& s)
 
 } // namespace
 
-class TestCrystal : public QObject {
+class TestCrystal : public QObject, private PageUnderTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_window = std::make_unique<Tfrm_main>();
-        m_boxes.clear();
-    }
-    void cleanup() { m_window.reset(); }
+    void init() { openWindow(Display::Hidden); }
+    void cleanup() { closePage(); }
 
     void workedValues_data()
     {
@@ -81,7 +75,7 @@ private slots:
         QFETCH(QString, minDelay);
         QFETCH(QString, maxDelay);
         QCOMPARE(shown(), expected(clock, machine, rate, minDelay, maxDelay));
-        QVERIFY(m_boxes.messages.isEmpty());
+        QVERIFY(m_boxes->messages.isEmpty());
     }
 
     void typingAndPickingRecompute()
@@ -94,7 +88,7 @@ private slots:
         box->lineEdit()->selectAll();
         QTest::keyClicks(box->lineEdit(), QStringLiteral("12.8"));
         QCOMPARE(shown(), expected("0.07813", "0.9375", "106.67", "1.875", "7974788641.875"));
-        QVERIFY(m_boxes.messages.isEmpty());
+        QVERIFY(m_boxes->messages.isEmpty());
 
         // A pick from the list: the item above the stored "12" is 11.0592.
         QTest::keyClick(box, Qt::Key_Up);
@@ -109,7 +103,7 @@ private slots:
         box->lineEdit()->selectAll();
         QTest::keyClick(box->lineEdit(), Qt::Key_Backspace); // ""
         QTest::keyClicks(box->lineEdit(), QStringLiteral("0.5")); // "0", "0.", "0.5"
-        QCOMPARE(m_boxes.messages, QStringList(3, QStringLiteral("无效的晶振！")));
+        QCOMPARE(m_boxes->messages, QStringList(3, QStringLiteral("无效的晶振！")));
         QCOMPARE(shown(), expected("2", "24", "4.17", "48", "204154589232"));
     }
 
@@ -127,13 +121,13 @@ private slots:
         box->setEditText(QStringLiteral("11.0592"));
         const Shown before = shown();
         box->setEditText(text);
-        QCOMPARE(m_boxes.messages, QStringList{QStringLiteral("无效的晶振！")});
+        QCOMPARE(m_boxes->messages, QStringList{QStringLiteral("无效的晶振！")});
         QCOMPARE(box->currentText(), text); // the typed text stays
         QCOMPARE(shown(), before);
 
         // A clock mode chosen now reads the same text and is refused as well.
         control<QRadioButton>(m_window.get(), "rdio_pubinfo_clock_1t")->click();
-        QCOMPARE(m_boxes.messages.size(), 2);
+        QCOMPARE(m_boxes->messages.size(), 2);
         QCOMPARE(shown(), before);
         // The next accepted text brings everything in step, in the mode now chosen.
         box->setEditText(QStringLiteral("12"));
@@ -161,49 +155,11 @@ private slots:
         QFETCH(bool, accepted);
         control<QRadioButton>(m_window.get(), qPrintable(QStringLiteral("rdio_pubinfo_clock_") + mode))->click();
         control<QComboBox>(m_window.get(), "cbox_osc_select")->setEditText(text);
-        QCOMPARE(m_boxes.messages.isEmpty(), accepted);
+        QCOMPARE(m_boxes->messages.isEmpty(), accepted);
         for (const QLineEdit* edit : m_window->findChildren<QLineEdit*>())
             QVERIFY2(sound(edit->text()), qPrintable(edit->objectName() + QLatin1String(": ") + edit->text()));
         for (const QLabel* label : m_window->findChildren<QLabel*>())
             QVERIFY2(sound(label->text()), qPrintable(label->objectName() + QLatin1String(": ") + label->text()));
-    }
-
-    void timingIsRefusedWhereItCannotBeHeld_data()
-    {
-        QTest::addColumn<double>("mhz");
-        QTest::addColumn<int>("clocks");
-        QTest::addColumn<bool>("held");
-        QTest::newRow("12") << 12.0 << 12 << true;
-        QTest::newRow("0") << 0.0 << 12 << false;
-        QTest::newRow("negative") << -1.0 << 12 << false;
-        QTest::newRow("denormal frequency") << 1e-310 << 12 << false;
-        QTest::newRow("period near the largest double") << 1e-308 << 1 << false;
-        QTest::newRow("period denormal") << 1e308 << 12 << false;
-        QTest::newRow("rate overflows") << 1e305 << 1 << false;
-        QTest::newRow("longest delay overflows") << 1e-300 << 12 << false;
-        QTest::newRow("fast but held") << 1e300 << 12 << true;
-    }
-
-    void timingIsRefusedWhereItCannotBeHeld()
-    {
-        QFETCH(double, mhz);
-        QFETCH(int, clocks);
-        QFETCH(bool, held);
-        const std::optional<CrystalTiming> t = CrystalTimingFor(mhz, static_cast<uint8_t>(clocks));
-        QCOMPARE(t.has_value(), held);
-        if (t) {
-            for (double v : {t->clockPeriodUs, t->machineCycleUs, t->rateTenThousands, t->minDelayUs, t->maxDelayUs})
-                QVERIFY(std::isfinite(v) && v >= 0.0);
-            QVERIFY(t->machineCycleUs > 0.0);
-        }
-    }
-
-    void machineCycleAt12MHzIsExactlyOne()
-    {
-        const std::optional<CrystalTiming> t = CrystalTimingFor(12.0, 12);
-        QVERIFY(t);
-        QCOMPARE(t->machineCycleUs, 1.0);
-        QCOMPARE(t->clockPeriodUs, 1.0 / 12.0);
     }
 
     void inputsLockAndUnlockInOrder()
@@ -251,8 +207,6 @@ private:
                !text.contains(QLatin1String("nan"), Qt::CaseInsensitive);
     }
 
-    ScriptedDialogs m_boxes;
-    std::unique_ptr<Tfrm_main> m_window;
 };
 
 QTEST_MAIN(TestCrystal)

@@ -25,17 +25,12 @@ const char* const kLockedInputs[] = {"BitBtn1", "cbox_osc_select", "rdio_pubinfo
 
 } // namespace
 
-class TestDelayPage : public QObject {
+class TestDelayPage : public QObject, private PageUnderTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_window = std::make_unique<Tfrm_main>();
-        showActive(m_window.get());
-        m_boxes.clear();
-    }
-    void cleanup() { m_window.reset(); }
+    void init() { openWindow(Display::Active); }
+    void cleanup() { closePage(); }
 
     void layout()
     {
@@ -82,8 +77,8 @@ private slots:
         const std::string expected = c51 ? MakeCDelay(delay, 1.0) : MakeAsmDelay(delay, 1.0);
         QCOMPARE(memo1()->toPlainText(), QString::fromStdString(expected).replace(QLatin1String("\r\n"), QLatin1String("\n")));
         QVERIFY(memo1()->toPlainText().startsWith(c51 ? QLatin1String("void") : QLatin1String("DELAY")));
-        QVERIFY(m_boxes.messages.isEmpty());
-        QVERIFY(m_boxes.questions.isEmpty());
+        QVERIFY(m_boxes->messages.isEmpty());
+        QVERIFY(m_boxes->questions.isEmpty());
         expectUnlocked();
     }
 
@@ -110,7 +105,7 @@ private slots:
         edit5()->setText(typed);
         button()->setFocus();
         QTest::mouseClick(button(), Qt::LeftButton);
-        QCOMPARE(m_boxes.messages, QStringList{QStringLiteral("延时时间无效！请重新输入")});
+        QCOMPARE(m_boxes->messages, QStringList{QStringLiteral("延时时间无效！请重新输入")});
         QCOMPARE(QApplication::focusWidget(), edit5());
         QCOMPARE(memo1()->toPlainText(), previous);
         expectUnlocked();
@@ -132,7 +127,7 @@ private slots:
         edit5()->setText(typed);
         QTest::mouseClick(button(), Qt::LeftButton);
         QCOMPARE(memo1()->toPlainText(), shown);
-        QVERIFY(m_boxes.messages.isEmpty());
+        QVERIFY(m_boxes->messages.isEmpty());
         expectUnlocked();
     }
 
@@ -147,11 +142,11 @@ private slots:
     {
         QFETCH(bool, yes);
         edit5()->setText(QStringLiteral("100000000"));
-        m_boxes.answers = {yes};
+        m_boxes->answers = {yes};
         bool lockedWhileAsking = false;
         QString memoWhileAsking;
         int pageWhileAsking = -1;
-        m_boxes.whileAsking = [&] {
+        m_boxes->whileAsking = [&] {
             lockedWhileAsking = true;
             for (const char* name : kLockedInputs)
                 lockedWhileAsking = lockedWhileAsking && !control<QWidget>(m_window.get(), name)->isEnabled();
@@ -162,9 +157,9 @@ private slots:
         };
         QTest::mouseClick(button(), Qt::LeftButton);
 
-        QCOMPARE(m_boxes.questions.size(), 1);
-        QCOMPARE(m_boxes.questions.first().caption, QStringLiteral("提示"));
-        QCOMPARE(m_boxes.questions.first().text, QStringLiteral("您输入的延时时间较长，生成时间需要1分钟左右，是否继续？"));
+        QCOMPARE(m_boxes->questions.size(), 1);
+        QCOMPARE(m_boxes->questions.first().caption, QStringLiteral("提示"));
+        QCOMPARE(m_boxes->questions.first().text, QStringLiteral("您输入的延时时间较长，生成时间需要1分钟左右，是否继续？"));
         QVERIFY(lockedWhileAsking);
         QCOMPARE(memoWhileAsking, kBusy);
         QCOMPARE(pageWhileAsking, 1);
@@ -196,8 +191,6 @@ private:
             QVERIFY2(control<QWidget>(m_window.get(), name)->isEnabled(), name);
     }
 
-    ScriptedDialogs m_boxes;
-    std::unique_ptr<Tfrm_main> m_window;
 };
 
 QTEST_MAIN(TestDelayPage)

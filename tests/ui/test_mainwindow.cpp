@@ -4,6 +4,8 @@
 #include "uitest.h"
 #include "unt_main.h"
 
+#include "screenarea.h"
+
 #include "calc/delay.h"
 
 #include <QApplication>
@@ -37,7 +39,7 @@ QPoint inWindow(const QWidget* control, QPoint local)
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject, private PageUnderTest {
     Q_OBJECT
 
 private slots:
@@ -46,14 +48,13 @@ private slots:
     void init()
     {
         SetScreenAreaOverride(kScreen1024);
-        m_window = std::make_unique<Tfrm_main>();
+        openWindow(Display::Hidden);
     }
 
     void cleanup()
     {
-        m_window.reset();
+        closePage();
         SetScreenAreaOverride(std::nullopt);
-        m_boxes.clear();
     }
 
     void startUp()
@@ -70,7 +71,7 @@ private slots:
         QCOMPARE(control<QLabel>(&w, "lab_pubinfo_clock_cycle")->text(), QStringLiteral("时钟周期 0.08333us"));
         QCOMPARE(control<QLineEdit>(&w, "Edit3")->text(), QStringLiteral("2"));
         QCOMPARE(control<QLineEdit>(&w, "Edit4")->text(), QStringLiteral("8506441218"));
-        QVERIFY(m_boxes.messages.isEmpty());
+        QVERIFY(m_boxes->messages.isEmpty());
 
         // The bands add up to the window; the pictures are in place.
         QCOMPARE(control<QWidget>(&w, "pnl_client_area")->geometry(), QRect(0, 129, 772, 440));
@@ -330,7 +331,7 @@ private slots:
             box->buttons().first()->click();
         });
         ShowMsg(QStringLiteral("无效的晶振！"));
-        setDialogs(&m_boxes);
+        setDialogs(m_boxes.get());
         QCOMPARE(caption, QStringLiteral("Zorvik"));
         QCOMPARE(text, QStringLiteral("无效的晶振！"));
         QCOMPARE(buttons.remove(QLatin1Char('&')), QStringLiteral("OK"));
@@ -371,7 +372,7 @@ private slots:
             box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
         const bool answer = dialogs().askYesNo(QStringLiteral("提示"), QString::fromUtf8(kLongDelayQuestion));
-        setDialogs(&m_boxes);
+        setDialogs(m_boxes.get());
         QVERIFY(checked);
         QCOMPARE(answer, yes);
     }
@@ -383,8 +384,6 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
-    ScriptedDialogs m_boxes;
-    std::unique_ptr<Tfrm_main> m_window;
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -19,16 +19,12 @@ const char* const kButtons[] = {"img_main_btn_delay", "img_main_btn_2", "img_mai
 
 } // namespace
 
-class TestNavigation : public QObject {
+class TestNavigation : public QObject, private PageUnderTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_window = std::make_unique<Tfrm_main>();
-        showActive(m_window.get());
-    }
-    void cleanup() { m_window.reset(); }
+    void init() { openWindow(Display::Active); }
+    void cleanup() { closePage(); }
 
     void startsWithTheFirstButton()
     {
@@ -197,7 +193,6 @@ private:
         QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, at);
     }
 
-    std::unique_ptr<Tfrm_main> m_window;
 };
 
 QTEST_MAIN(TestNavigation)

@@ -6,6 +6,8 @@
 #include "uitest.h"
 #include "unt_main.h"
 
+#include "apptitle.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>

@@ -159,17 +159,27 @@ inline void showActive(QWidget* window)
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-// The real window opened on one page, its boxes answered by a script: the state of a page's tests.
+// The real window, its boxes answered by a script: the state of every window test. init() opens a
+// fresh window (on a page, or as start-up leaves it), cleanup() closes it.
 class PageUnderTest {
 protected:
-    // For init(): a fresh window showing the page `tab`.
+    enum class Display { Hidden, Exposed, Active };
+
+    // A fresh window as start-up leaves it, shown as asked.
+    void openWindow(Display shown)
+    {
+        m_boxes = std::make_unique<ScriptedDialogs>();
+        m_window = std::make_unique<Tfrm_main>();
+        show(shown);
+    }
+
+    // A fresh window showing the page `tab`.
     void openPage(const char* tab)
     {
         m_boxes = std::make_unique<ScriptedDialogs>();
         m_window = std::make_unique<Tfrm_main>();
         c<QStackedWidget>("PageControl1")->setCurrentWidget(c<QWidget>(tab));
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        show(Display::Exposed);
     }
 
     void closePage()
@@ -188,4 +198,16 @@ protected:
 
     std::unique_ptr<ScriptedDialogs> m_boxes;
     std::unique_ptr<Tfrm_main> m_window;
+
+private:
+    void show(Display shown)
+    {
+        if (shown == Display::Hidden)
+            return;
+        m_window->show();
+        if (shown == Display::Active)
+            QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        else
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
 };

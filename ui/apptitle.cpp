@@ -1,0 +1,6 @@
+#include "apptitle.h"
+
+QString ApplicationTitle()
+{
+    return QStringLiteral("Zorvik");
+}
