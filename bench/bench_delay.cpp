@@ -39,14 +39,23 @@ void searchBench(benchmark::State& state, int depth, double delay)
     }
 }
 
-void BM_FourLoopWorstCase(benchmark::State& state) { searchBench(state, 4, kWorstDelay); }
+void BM_FourLoopWorstCase(benchmark::State& state)
+{
+    searchBench(state, 4, kWorstDelay);
+}
 BENCHMARK(BM_FourLoopWorstCase)->Unit(benchmark::kMillisecond);
 
 // A four-loop delay with a candidate: the second pass over the groups runs too.
-void BM_FourLoopFound(benchmark::State& state) { searchBench(state, 4, 100000000.0); }
+void BM_FourLoopFound(benchmark::State& state)
+{
+    searchBench(state, 4, 100000000.0);
+}
 BENCHMARK(BM_FourLoopFound)->Unit(benchmark::kMillisecond);
 
-void BM_ThreeLoopFound(benchmark::State& state) { searchBench(state, 3, 29967402.0); }
+void BM_ThreeLoopFound(benchmark::State& state)
+{
+    searchBench(state, 3, 29967402.0);
+}
 BENCHMARK(BM_ThreeLoopFound)->Unit(benchmark::kMicrosecond);
 
 // The whole call as the delay page makes it, text included (the question answered Yes).
@@ -66,13 +75,13 @@ void BM_FourLoopPlainEnumeration(benchmark::State& state)
         TDelayResult r;
         const auto found = enumerateLoops(4, r, kWorstDelay, 1.0);
         benchmark::DoNotOptimize(r);
-        if (found != expected || r.Count1 != fast.Count1 || r.Count2 != fast.Count2 ||
-            r.Count3 != fast.Count3 || r.Count4 != fast.Count4)
+        if (found != expected || r.Count1 != fast.Count1 || r.Count2 != fast.Count2 || r.Count3 != fast.Count3 ||
+            r.Count4 != fast.Count4)
             state.SkipWithError("the fast search disagrees with the enumeration");
     }
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kDepths = 4;
 constexpr int64_t kMinCycles[kDepths + 1] = {0, 5, 8, 11, 14};
-constexpr int64_t kMaxCycles[kDepths + 1] = {0, 513, 130818, 33358593, int64_t {33358593} * 255 + 3};
+constexpr int64_t kMaxCycles[kDepths + 1] = {0, 513, 130818, 33358593, int64_t{33358593} * 255 + 3};
 
 // Cycles times the machine cycle in extended precision, stored as double.
 double cycleTime(int64_t cycles, double machineCycleUs)
@@ -45,26 +45,19 @@ void setCounts(TDelayResult& R, int depth, uint16_t count)
 std::optional<double> searchDepth(int depth, TDelayResult& R, double DelayUs, double MachineCycleUs)
 {
     switch (depth) {
-    case 1:
-        return SearchLoops1(R, DelayUs, MachineCycleUs);
-    case 2:
-        return SearchLoops2(R, DelayUs, MachineCycleUs);
-    case 3:
-        return SearchLoops3(R, DelayUs, MachineCycleUs);
-    default:
-        return SearchLoops4(R, DelayUs, MachineCycleUs);
+    case 1: return SearchLoops1(R, DelayUs, MachineCycleUs);
+    case 2: return SearchLoops2(R, DelayUs, MachineCycleUs);
+    case 3: return SearchLoops3(R, DelayUs, MachineCycleUs);
+    default: return SearchLoops4(R, DelayUs, MachineCycleUs);
     }
 }
 
 const char* failureText(int32_t loops)
 {
     switch (loops) {
-    case -3:
-        return "延时时间大于最大范围";
-    case -2:
-        return "延时时间小于两机器周期";
-    default:
-        return "未知";
+    case -3: return "延时时间大于最大范围";
+    case -2: return "延时时间小于两机器周期";
+    default: return "未知";
     }
 }
 
@@ -127,7 +120,7 @@ double GetMaxDelay(double MachineCycleUs)
 
 bool CalcDelayLoops(TDelayResult& R, double DelayUs, double MachineCycleUs, const DelayQuestion& ask)
 {
-    R = TDelayResult {};
+    R = TDelayResult{};
     R.Loops = -1;
     // A machine cycle that is not a positive number gives no routine; DelayUs is checked below,
     // where an infinite one falls on the side it belongs to.
@@ -225,7 +218,7 @@ bool CalcDelayLoops(TDelayResult& R, double DelayUs, double MachineCycleUs, cons
         const std::optional<int32_t> fill = truncateFill(static_cast<long double>(R.Deviation) / t);
         if (!fill) {
             const TDelayResult limits = R;
-            R = TDelayResult {};
+            R = TDelayResult{};
             R.Loops = -1;
             R.MinDelay = limits.MinDelay;
             R.MaxDelay = limits.MaxDelay;

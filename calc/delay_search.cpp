@@ -53,16 +53,16 @@ int64_t firstAtLeast(int64_t limit, double diff, long double t, long double d)
 template <class F> void forEachGroup(int depth, F&& f)
 {
     if (depth == 2) {
-        f(int64_t {1}, int64_t {0}, 0, 0);
+        f(int64_t{1}, int64_t{0}, 0, 0);
         return;
     }
     for (int c = 1; c <= kCountMax; ++c) {
         if (depth == 3) {
-            f(int64_t {c}, int64_t {3}, c, 0);
+            f(int64_t{c}, int64_t{3}, c, 0);
             continue;
         }
         for (int d = 1; d <= kCountMax; ++d)
-            f(int64_t {c} * d, int64_t {3} * d + 3, c, d);
+            f(int64_t{c} * d, int64_t{3} * d + 3, c, d);
     }
 }
 
@@ -83,7 +83,7 @@ std::optional<double> searchDeep(int depth, TDelayResult& R, double DelayUs, dou
             return;
         const uint32_t n = table.countUpTo((top - k) / m);
         if (n != 0)
-            cmax = std::max(cmax, int64_t {table.cycles(n - 1)} * m + k);
+            cmax = std::max(cmax, int64_t{table.cycles(n - 1)} * m + k);
     });
     if (cmax < 0)
         return std::nullopt;
@@ -148,7 +148,7 @@ std::optional<double> enumerateLoops(int depth, TDelayResult& R, double DelayUs,
         }
     };
     for (int a = 1; a <= kCountMax; ++a) {
-        const int64_t c1 = 2 * int64_t {a} + 3;
+        const int64_t c1 = 2 * int64_t{a} + 3;
         if (depth == 1) {
             consider(c1, a, 0, 0, 0);
             continue;
@@ -215,7 +215,7 @@ TwoLoopTable::TwoLoopTable()
             continue;
         m_cycles.push_back(static_cast<uint32_t>(q));
         m_keys.push_back(firstKey[static_cast<size_t>(q)]);
-        m_present[static_cast<size_t>(q / 64)] |= uint64_t {1} << (q % 64);
+        m_present[static_cast<size_t>(q / 64)] |= uint64_t{1} << (q % 64);
     }
     m_countBefore.resize(m_present.size());
     uint32_t running = 0;
@@ -234,7 +234,7 @@ TwoLoopTable::TwoLoopTable()
     for (int level = 1; level < levels; ++level) {
         const uint16_t* prev = &m_blockMin[static_cast<size_t>(level - 1) * m_blocks];
         uint16_t* cur = &m_blockMin[static_cast<size_t>(level) * m_blocks];
-        const uint32_t half = uint32_t {1} << (level - 1);
+        const uint32_t half = uint32_t{1} << (level - 1);
         for (uint32_t i = 0; i + 2 * half <= m_blocks; ++i)
             cur[i] = std::min(prev[i], prev[i + half]);
     }
@@ -254,7 +254,7 @@ uint32_t TwoLoopTable::countUpTo(int64_t q) const
         return size();
     const size_t word = static_cast<size_t>(q / 64);
     const unsigned bit = static_cast<unsigned>(q % 64);
-    const uint64_t mask = bit == 63 ? ~uint64_t {0} : (uint64_t {1} << (bit + 1)) - 1;
+    const uint64_t mask = bit == 63 ? ~uint64_t{0} : (uint64_t{1} << (bit + 1)) - 1;
     return m_countBefore[word] + static_cast<uint32_t>(__builtin_popcountll(m_present[word] & mask));
 }
 
@@ -275,5 +275,5 @@ uint16_t TwoLoopTable::minPairKey(uint32_t first, uint32_t last) const
     const uint32_t hi = lastBlock - 1;
     const int level = 31 - __builtin_clz(hi - lo + 1);
     const uint16_t* row = &m_blockMin[static_cast<size_t>(level) * m_blocks];
-    return std::min({m, row[lo], row[hi + 1 - (uint32_t {1} << level)]});
+    return std::min({m, row[lo], row[hi + 1 - (uint32_t{1} << level)]});
 }

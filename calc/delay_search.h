@@ -3,7 +3,7 @@
 // what visiting every count combination gives (same counts, same difference to the last bit);
 // enumerateLoops is that visit itself, kept for tests and benchmarks to compare against.
 
-#include "calc/delay.h"
+#include "calc/delayresult.h"
 
 #include <cstdint>
 #include <optional>

@@ -40,15 +40,11 @@ uint8_t TmodValue(int32_t TimerNo, bool Gate, bool CounterMode, uint8_t Mode)
 int32_t TimerCounterSize(int32_t Mode)
 {
     switch (Mode) {
-    case 0:
-        return 8192;
-    case 1:
-        return 65536;
+    case 0: return 8192;
+    case 1: return 65536;
     case 2:
-    case 3:
-        return 256;
-    default:
-        return 0;
+    case 3: return 256;
+    default: return 0;
     }
 }
 

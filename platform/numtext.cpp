@@ -8,15 +8,21 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The 18 significant digits of a finite double, exactly rounded (ties to even on the exact binary
 // value), with the decimal exponent of the first digit: value = d0.d1...d17 * 10^exp10.
 // std::to_chars is locale-independent, unlike printf.
 struct Digits18 {
     bool negative = false;
-    std::string digits;  // 18 characters '0'..'9'; all zero for a zero value
+    std::string digits; // 18 characters '0'..'9'; all zero for a zero value
     int exp10 = 0;
 };
 
@@ -139,11 +145,10 @@ std::optional<double> readDecimal(std::string_view text)
     }
 
     double value = 0.0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), value,
-                                     std::chars_format::general);
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
         if (!seenNonZero || leadExp + exponent < 0)
-            value = 0.0;  // underflow: the nearest representable value
+            value = 0.0; // underflow: the nearest representable value
         else
             return std::nullopt;
     } else if (res.ec != std::errc() || res.ptr != text.data() + text.size()) {
@@ -250,7 +255,7 @@ std::string formatFixed(double value, int decimals)
     if (s.size() < keep + 1)
         s.append(keep + 1 - s.size(), '0');
 
-    const bool roundUp = s[keep] >= '5';  // half away from zero: the magnitude goes up
+    const bool roundUp = s[keep] >= '5'; // half away from zero: the magnitude goes up
     s.resize(keep);
     if (roundUp && incrementDigits(s)) {
         s.insert(0, 1, '1');

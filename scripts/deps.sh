@@ -7,6 +7,7 @@ packages=(
   libjpeg-dev libicu-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl1-mesa-dev
   fonts-wqy-microhei
+  clang-format
   xvfb xauth
   mcu8051ide sdcc-ucsim
 )

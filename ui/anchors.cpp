@@ -124,11 +124,8 @@ private:
                     place(w, QRect(free.right() + 1 - s.width(), free.top(), s.width(), free.height()));
                     free.setRight(free.right() - s.width());
                     break;
-                case Align::Client:
-                    place(w, free);
-                    break;
-                case Align::None:
-                    break;
+                case Align::Client: place(w, free); break;
+                case Align::None: break;
                 }
             }
         };

@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-ControlEvents::ControlEvents(QObject* parent) : QObject(parent) {}
+ControlEvents::ControlEvents(QObject* parent) : QObject(parent)
+{
+}
 
 ControlEvents::Actions& ControlEvents::actionsOf(QWidget* control)
 {
@@ -104,17 +106,14 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
     // A copy: an action may change the table (or the control may go away) while it runs.
     const Actions actions = *found;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        return mousePress(watched, actions, static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonPress: return mousePress(watched, actions, static_cast<QMouseEvent*>(event));
     case QEvent::MouseMove:
         if (!actions.move)
             return false;
         actions.move(static_cast<QMouseEvent*>(event));
         return true;
-    case QEvent::MouseButtonRelease:
-        return mouseRelease(watched, actions, static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonDblClick:
-        return mouseDblClick(watched, actions, static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease: return mouseRelease(watched, actions, static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonDblClick: return mouseDblClick(watched, actions, static_cast<QMouseEvent*>(event));
     case QEvent::Enter:
         if (actions.enter)
             actions.enter();
@@ -127,7 +126,6 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
         if (actions.shown && !event->spontaneous())
             actions.shown();
         return false;
-    default:
-        return QObject::eventFilter(watched, event);
+    default: return QObject::eventFilter(watched, event);
     }
 }

@@ -19,54 +19,54 @@ namespace {
 // also the crystal panel's, and the eight navigation icons are one picture.
 struct PictureEntry {
     const char* control;
-    const char* file;  // under :/pictures/
+    const char* file; // under :/pictures/
 };
 
 constexpr PictureEntry kPictures[] = {
     // title bar
-    {"img_frmtit_left", "title_left.jpg"},                          //   4 x 26
-    {"img_frmtit_right", "title_right.jpg"},                        //   4 x 26
-    {"img_frmtit_client", "title_client.jpg"},                      //   1 x 26
-    {"img_frmtit_btn_min", "title_btn_min.jpg"},                    //  15 x 16
-    {"img_frmtit_btn_max", "title_btn_max.jpg"},                    //  15 x 16
-    {"img_frmtit_btn_max_restore", "title_btn_max.jpg"},            //  15 x 16, starts as maximise
-    {"img_frmtit_btn_restore", "title_btn_restore.jpg"},            //  15 x 16
-    {"img_frmtit_btn_close", "title_btn_close.jpg"},                //  15 x 16
-    {"img_frmtit_icon", "title_icon.jpg"},                          //  20 x 17
+    {"img_frmtit_left", "title_left.jpg"},               //   4 x 26
+    {"img_frmtit_right", "title_right.jpg"},             //   4 x 26
+    {"img_frmtit_client", "title_client.jpg"},           //   1 x 26
+    {"img_frmtit_btn_min", "title_btn_min.jpg"},         //  15 x 16
+    {"img_frmtit_btn_max", "title_btn_max.jpg"},         //  15 x 16
+    {"img_frmtit_btn_max_restore", "title_btn_max.jpg"}, //  15 x 16, starts as maximise
+    {"img_frmtit_btn_restore", "title_btn_restore.jpg"}, //  15 x 16
+    {"img_frmtit_btn_close", "title_btn_close.jpg"},     //  15 x 16
+    {"img_frmtit_icon", "title_icon.jpg"},               //  20 x 17
     // banner
-    {"img_frmbann_left", "banner_left.jpg"},                        //   2 x 67
-    {"img_frmbann_client", "banner_client.jpg"},                    // 862 x 67
-    {"img_frmbann_right", "banner_right.jpg"},                      //   3 x 67
-    {"img_frmbann_bottom_left", "banner_bottom_left.jpg"},          //   2 x 2
-    {"img_frmbann_bottom_client", "banner_bottom_client.jpg"},      //   1 x 2
-    {"img_frmbann_bottom_right", "banner_bottom_right.jpg"},        //   3 x 2
+    {"img_frmbann_left", "banner_left.jpg"},                   //   2 x 67
+    {"img_frmbann_client", "banner_client.jpg"},               // 862 x 67
+    {"img_frmbann_right", "banner_right.jpg"},                 //   3 x 67
+    {"img_frmbann_bottom_left", "banner_bottom_left.jpg"},     //   2 x 2
+    {"img_frmbann_bottom_client", "banner_bottom_client.jpg"}, //   1 x 2
+    {"img_frmbann_bottom_right", "banner_bottom_right.jpg"},   //   3 x 2
     // crystal panel
-    {"img_pubinfo_border_left", "client_left.jpg"},                 //   2 x 2
-    {"img_pubinfo_border_right", "client_right.jpg"},               //   3 x 2
-    {"img_pubinfo_client_bg", "client_bg.jpg"},                     //   2 x 533
+    {"img_pubinfo_border_left", "client_left.jpg"},   //   2 x 2
+    {"img_pubinfo_border_right", "client_right.jpg"}, //   3 x 2
+    {"img_pubinfo_client_bg", "client_bg.jpg"},       //   2 x 533
     // client area
-    {"img_client_area_left", "client_left.jpg"},                    //   2 x 2
-    {"img_client_area_right", "client_right.jpg"},                  //   3 x 2
-    {"img_client_area_client", "client_bg.jpg"},                    //   2 x 533
-    {"img_clientarea_btnpanel_bg", "client_bg.jpg"},                //   2 x 533
+    {"img_client_area_left", "client_left.jpg"},     //   2 x 2
+    {"img_client_area_right", "client_right.jpg"},   //   3 x 2
+    {"img_client_area_client", "client_bg.jpg"},     //   2 x 533
+    {"img_clientarea_btnpanel_bg", "client_bg.jpg"}, //   2 x 533
     // content frame
-    {"img_clientarea_border_top_middle", "frame_top.jpg"},          //   1 x 2
-    {"img_clientarea_border_bottom_middle", "frame_bottom.jpg"},    //   1 x 3
-    {"img_clientarea_bg", "frame_bg.jpg"},                          //   1 x 468
-    {"img_clientarea_border_righttop", "frame_right_top.jpg"},      //   3 x 2
-    {"img_clientarea_border_rightmiddle", "frame_right_middle.jpg"},//   3 x 2
-    {"img_clientarea_border_rightbottom", "frame_right_bottom.jpg"},//   3 x 3
-    {"img_clientarea_border_left_top", "frame_left_top.jpg"},       //   2 x 4
-    {"img_clientarea_border_left_middle", "frame_left_middle.jpg"}, //   2 x 2
-    {"img_clientarea_border_left_bottom", "frame_left_bottom.jpg"}, //   2 x 4
+    {"img_clientarea_border_top_middle", "frame_top.jpg"},           //   1 x 2
+    {"img_clientarea_border_bottom_middle", "frame_bottom.jpg"},     //   1 x 3
+    {"img_clientarea_bg", "frame_bg.jpg"},                           //   1 x 468
+    {"img_clientarea_border_righttop", "frame_right_top.jpg"},       //   3 x 2
+    {"img_clientarea_border_rightmiddle", "frame_right_middle.jpg"}, //   3 x 2
+    {"img_clientarea_border_rightbottom", "frame_right_bottom.jpg"}, //   3 x 3
+    {"img_clientarea_border_left_top", "frame_left_top.jpg"},        //   2 x 4
+    {"img_clientarea_border_left_middle", "frame_left_middle.jpg"},  //   2 x 2
+    {"img_clientarea_border_left_bottom", "frame_left_bottom.jpg"},  //   2 x 4
     // bottom edge
-    {"img_frmbotm_left", "bottom_left.jpg"},                        //   4 x 3
-    {"img_frmbotm_client", "bottom_client.jpg"},                    //   1 x 3
-    {"img_frmbotm_right", "bottom_right.jpg"},                      //   4 x 3
+    {"img_frmbotm_left", "bottom_left.jpg"},     //   4 x 3
+    {"img_frmbotm_client", "bottom_client.jpg"}, //   1 x 3
+    {"img_frmbotm_right", "bottom_right.jpg"},   //   4 x 3
     // navigation column
-    {"img_btn_bg_se", "nav_selected.jpg"},                          // 194 x 40
-    {"img_btn_bg_nose", "nav_normal.jpg"},                          // 187 x 40
-    {"img_main_btn_icon_delay", "nav_icon.jpg"},                    //  27 x 27
+    {"img_btn_bg_se", "nav_selected.jpg"},       // 194 x 40
+    {"img_btn_bg_nose", "nav_normal.jpg"},       // 187 x 40
+    {"img_main_btn_icon_delay", "nav_icon.jpg"}, //  27 x 27
     {"img_main_btn_icon_2", "nav_icon.jpg"},
     {"img_main_btn_icon_3", "nav_icon.jpg"},
     {"img_main_btn_icon_4", "nav_icon.jpg"},
@@ -117,8 +117,7 @@ bool decodeInto(const QByteArray& bytes, QImage* out)
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    const unsigned long long pixels =
-        static_cast<unsigned long long>(info.image_width) * info.image_height;
+    const unsigned long long pixels = static_cast<unsigned long long>(info.image_width) * info.image_height;
     if (pixels == 0 || pixels > kMaxPixels) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -130,8 +129,7 @@ bool decodeInto(const QByteArray& bytes, QImage* out)
         jpeg_destroy_decompress(&info);
         return false;
     }
-    *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                  QImage::Format_RGB32);
+    *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
     if (out->isNull()) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -153,7 +151,7 @@ QPixmap loadPicture(const char* file)
     return QPixmap::fromImage(decodeJpeg(resource.readAll()));
 }
 
-}  // namespace
+} // namespace
 
 // Outside the anonymous namespace: Q_INIT_RESOURCE declares its function in the enclosing namespace.
 // The resources live in a static library, where the linker may drop them unless something refers

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-
 namespace {
 
 const QColor kErrorRed{255, 0, 0};

@@ -55,7 +55,7 @@ void Tfrm_main::BitBtn1Click(QObject* Sender)
         return dialogs().askYesNo(QStringLiteral("提示"), QString::fromUtf8(kLongDelayQuestion));
     };
     const std::string text = m_delayPage->RadioButton4->isChecked() ? MakeAsmDelay(t, FMachineCycleUs, ask)
-                                                                   : MakeCDelay(t, FMachineCycleUs, ask);
+                                                                    : MakeCDelay(t, FMachineCycleUs, ask);
     setProgramText(m_delayPage->Memo1, QString::fromStdString(text));
 }
 

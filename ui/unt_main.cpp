@@ -173,8 +173,8 @@ bool Tfrm_main::IsMaximised() const
     return m_maximised;
 }
 
-void Tfrm_main::img_frmtit_clientMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                                           int X, int Y)
+void Tfrm_main::img_frmtit_clientMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                                           int Y)
 {
     Q_UNUSED(Sender);
     Q_UNUSED(Shift);

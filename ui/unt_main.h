@@ -43,10 +43,8 @@ void ShowMsg(const QString& S);
 
 // A page's generated controls: owned by the window, but a complete type only in the page's own
 // .cpp, which creates them with makePageUi() and so supplies the deleter.
-template <typename T>
-using PageUi = std::unique_ptr<T, void (*)(T*)>;
-template <typename T>
-PageUi<T> makePageUi()
+template <typename T> using PageUi = std::unique_ptr<T, void (*)(T*)>;
+template <typename T> PageUi<T> makePageUi()
 {
     return PageUi<T>(new T, [](T* page) { delete page; });
 }
@@ -63,11 +61,9 @@ public:
     void img_frmtit_btn_closeClick(QObject* Sender);
     void img_frmtit_btn_minClick(QObject* Sender);
     void img_frmtit_btn_max_restoreClick(QObject* Sender);
-    void img_frmtit_clientMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
-                                    int Y);
+    void img_frmtit_clientMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void img_frmtit_clientMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    void img_frmtit_clientMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
-                                  int Y);
+    void img_frmtit_clientMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void Timer1Timer(QObject* Sender);
     // Whether the window covers the screen through the maximise button or a title double-click.
     bool IsMaximised() const;

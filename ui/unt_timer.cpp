@@ -62,8 +62,8 @@ void Tfrm_main::ComboBox2Change(QObject* Sender)
         page.RadioButton9->setChecked(true); // runs RadioButton8Click nested: mode 1 from here on
 
     const int mode = tagOf(page.RadioButton8);
-    const uint8_t tmod = TmodValue(timerNo, page.CheckBox4->isChecked(), page.CheckBox3->isChecked(),
-                                   static_cast<uint8_t>(mode));
+    const uint8_t tmod =
+        TmodValue(timerNo, page.CheckBox4->isChecked(), page.CheckBox3->isChecked(), static_cast<uint8_t>(mode));
     page.Edit10->setText(QString::number(tmod));
 }
 

@@ -54,8 +54,8 @@ std::string numbered(const std::string& text)
 
 std::string missingTool(const char* name)
 {
-    return std::string(name) + " was not found on PATH; it comes with the Debian package "
-           + (std::string(name) == "s51" ? "sdcc-ucsim" : name) + " (scripts/deps.sh installs it)";
+    return std::string(name) + " was not found on PATH; it comes with the Debian package " +
+           (std::string(name) == "s51" ? "sdcc-ucsim" : name) + " (scripts/deps.sh installs it)";
 }
 
 // Listing lines of code: address, code bytes, source line number, the source line.
@@ -76,7 +76,7 @@ void readListing(const std::string& listing, Assembly& a)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::string hex2(unsigned value)
 {
@@ -123,21 +123,19 @@ Assembly assemble51(const fs::path& dir, const std::string& stem, const std::str
         a.problem = "cannot write " + asmFile.string();
         return a;
     }
-    const ToolRun run = runTool(*tool,
-                                {"--nocolor", "--no-opt", "--no-sim", "--no-bin", "--compile",
-                                 asmFile.filename().string()},
-                                dir, "/dev/null", dir / (stem + ".assembler.log"),
-                                kAssemblerTimeout);
+    const ToolRun run =
+        runTool(*tool, {"--nocolor", "--no-opt", "--no-sim", "--no-bin", "--compile", asmFile.filename().string()}, dir,
+                "/dev/null", dir / (stem + ".assembler.log"), kAssemblerTimeout);
     std::smatch m;
     static const std::regex counts(R"((\d+) errors?, (\d+) warnings?)");
     const bool counted = std::regex_search(run.output, m, counts);
     const fs::path hexFile = dir / (stem + ".hex");
     const fs::path lstFile = dir / (stem + ".lst");
-    if (!run.succeeded() || !counted || m[1].str() != "0" || m[2].str() != "0"
-        || !fs::exists(hexFile) || !fs::exists(lstFile)) {
+    if (!run.succeeded() || !counted || m[1].str() != "0" || m[2].str() != "0" || !fs::exists(hexFile) ||
+        !fs::exists(lstFile)) {
         a.problem = "mcu8051ide did not assemble the program cleanly (wanted exit code 0, "
-                    "\"0 errors, 0 warnings\", a .hex and a .lst file)\n"
-                    + run.describe() + context;
+                    "\"0 errors, 0 warnings\", a .hex and a .lst file)\n" +
+                    run.describe() + context;
         return a;
     }
     readListing(readFile(lstFile), a);
@@ -192,8 +190,8 @@ Simulation simulate51(const fs::path& dir, const std::string& stem, const SimScr
         s.problem = "cannot write " + commands.string();
         return s;
     }
-    const ToolRun run = runTool(*tool, {"-t", "C51", "-X", "12M", "-b", stem + ".hex"}, dir,
-                                commands, dir / (stem + ".simulator.log"), timeout);
+    const ToolRun run = runTool(*tool, {"-t", "C51", "-X", "12M", "-b", stem + ".hex"}, dir, commands,
+                                dir / (stem + ".simulator.log"), timeout);
     const std::string context = "\nsimulator commands:\n" + script.text();
 
     static const std::regex loaded(R"(\d+ words read from)");
@@ -223,11 +221,10 @@ Simulation simulate51(const fs::path& dir, const std::string& stem, const SimScr
         }
     }
     const bool complete = std::all_of(sfrRows.begin(), sfrRows.end(), [](int n) { return n == 8; });
-    if (!run.succeeded() || !std::regex_search(run.output, loaded)
-        || static_cast<int>(stops.size()) != script.runs() || !complete) {
-        s.problem = "s51 did not run the program to its " + std::to_string(script.runs())
-                    + " expected stop(s) (" + std::to_string(stops.size()) + " seen)\n"
-                    + run.describe() + context;
+    if (!run.succeeded() || !std::regex_search(run.output, loaded) || static_cast<int>(stops.size()) != script.runs() ||
+        !complete) {
+        s.problem = "s51 did not run the program to its " + std::to_string(script.runs()) + " expected stop(s) (" +
+                    std::to_string(stops.size()) + " seen)\n" + run.describe() + context;
         return s;
     }
     s.stops = std::move(stops);
@@ -244,10 +241,13 @@ RoutineTiming timeRoutine(const fs::path& dir, const std::string& stem, const st
                                 "    LJMP CALLER\r\n"
                                 "CALLER:\r\n"
                                 "    MOV SP,#60H\r\n"
-                                "    LCALL " + entry + "\r\n"
+                                "    LCALL " +
+                                entry +
+                                "\r\n"
                                 "RETURNED:\r\n"
-                                "    SJMP RETURNED\r\n"
-                                + routine + "\r\n"
+                                "    SJMP RETURNED\r\n" +
+                                routine +
+                                "\r\n"
                                 "    END\r\n";
     const Assembly a = assemble51(dir, stem, program);
     if (!a.ok) {
@@ -269,14 +269,12 @@ RoutineTiming timeRoutine(const fs::path& dir, const std::string& stem, const st
     }
     const SimStop& atEntry = s.stops[0];
     const SimStop& atReturn = s.stops[1];
-    if (atEntry.pc != *entryAddress || atReturn.pc != *returnAddress
-        || atEntry.ticks % kClocksPerMachineCycle != 0
-        || atReturn.ticks % kClocksPerMachineCycle != 0) {
-        t.problem = "s51 stopped at 0x" + hex4(atEntry.pc) + " after " + std::to_string(atEntry.ticks)
-                    + " clocks and at 0x" + hex4(atReturn.pc) + " after "
-                    + std::to_string(atReturn.ticks) + " clocks; wanted the entry 0x"
-                    + hex4(*entryAddress) + " and the return address 0x" + hex4(*returnAddress)
-                    + ", each after whole machine cycles\nprogram text:\n" + numbered(program);
+    if (atEntry.pc != *entryAddress || atReturn.pc != *returnAddress || atEntry.ticks % kClocksPerMachineCycle != 0 ||
+        atReturn.ticks % kClocksPerMachineCycle != 0) {
+        t.problem = "s51 stopped at 0x" + hex4(atEntry.pc) + " after " + std::to_string(atEntry.ticks) +
+                    " clocks and at 0x" + hex4(atReturn.pc) + " after " + std::to_string(atReturn.ticks) +
+                    " clocks; wanted the entry 0x" + hex4(*entryAddress) + " and the return address 0x" +
+                    hex4(*returnAddress) + ", each after whole machine cycles\nprogram text:\n" + numbered(program);
         return t;
     }
     t.callerCycles = atEntry.ticks / kClocksPerMachineCycle;

@@ -29,7 +29,7 @@ struct DelayCase {
     // Either a wanted delay searched by CalcDelayLoops (and written by MakeAsmDelay) ...
     std::optional<double> delayUs;
     double machineCycleUs = 1.0;
-    int wantLoops = 0;  // what the search must give, so the table covers what it claims
+    int wantLoops = 0; // what the search must give, so the table covers what it claims
     int wantFill = 0;
     // ... or a result record written directly by BuildAsmDelay.
     TDelayResult record;
@@ -117,7 +117,7 @@ void PrintTo(const DelayCase& c, std::ostream* os)
 
 uint64_t ownCycles(const TDelayResult& r)
 {
-    uint64_t cycles = 2;  // RET
+    uint64_t cycles = 2; // RET
     if (r.Loops > 0) {
         const uint64_t counts[] = {r.Count1, r.Count2, r.Count3, r.Count4};
         cycles = 2 * counts[0] + 3;
@@ -162,8 +162,8 @@ protected:
     // waits for its own.
     static void SetUpTestSuite()
     {
-        s_results = std::make_unique<ParallelResults<Outcome>>(
-            allCases().size(), [](std::size_t i) { return measure(allCases()[i]); });
+        s_results = std::make_unique<ParallelResults<Outcome>>(allCases().size(),
+                                                               [](std::size_t i) { return measure(allCases()[i]); });
     }
     static void TearDownTestSuite() { s_results.reset(); }
 
@@ -183,15 +183,13 @@ TEST_P(GeneratedDelay, TakesItsOwnCyclesInTheSimulator)
 
     EXPECT_EQ(o.timing.callerCycles, 6u);
     const uint64_t expected = ownCycles(o.record);
-    EXPECT_EQ(o.timing.cycles, expected)
-        << "loops " << o.record.Loops << ", counts " << o.record.Count1 << ", " << o.record.Count2
-        << ", " << o.record.Count3 << ", " << o.record.Count4 << ", fill " << o.record.FillCycles
-        << "\nroutine:\n"
-        << o.routine;
+    EXPECT_EQ(o.timing.cycles, expected) << "loops " << o.record.Loops << ", counts " << o.record.Count1 << ", "
+                                         << o.record.Count2 << ", " << o.record.Count3 << ", " << o.record.Count4
+                                         << ", fill " << o.record.FillCycles << "\nroutine:\n"
+                                         << o.routine;
 
     if (c.delayUs) {
-        const long double measuredUs =
-            static_cast<long double>(o.timing.cycles) * c.machineCycleUs;
+        const long double measuredUs = static_cast<long double>(o.timing.cycles) * c.machineCycleUs;
         const long double shortBy = *c.delayUs - measuredUs;
         const long double slack = 1e-9L * *c.delayUs;
         EXPECT_GE(shortBy, -slack) << "the routine lasts longer than the wanted delay";
@@ -205,4 +203,4 @@ TEST_P(GeneratedDelay, TakesItsOwnCyclesInTheSimulator)
 INSTANTIATE_TEST_SUITE_P(Asm51, GeneratedDelay, ::testing::ValuesIn(allCases()),
                          [](const auto& info) { return info.param.name; });
 
-}  // namespace
+} // namespace

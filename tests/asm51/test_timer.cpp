@@ -34,7 +34,7 @@ struct TimerCase {
     bool gate;
     bool counter;
     uint8_t mode;
-    double timeUs;  // at 1 us per machine cycle (12 MHz, 12 clocks)
+    double timeUs; // at 1 us per machine cycle (12 MHz, 12 clocks)
     bool interrupt;
 };
 
@@ -75,12 +75,9 @@ const TimerCase kCases[] = {
 uint32_t counterSize(uint8_t mode)
 {
     switch (mode) {
-    case 0:
-        return 8192;
-    case 1:
-        return 65536;
-    default:
-        return 256;
+    case 0: return 8192;
+    case 1: return 65536;
+    default: return 256;
     }
 }
 
@@ -95,12 +92,9 @@ TimerBytes wantedBytes(uint8_t mode, int32_t x)
 {
     const auto v = static_cast<uint32_t>(x);
     switch (mode) {
-    case 0:
-        return {(v >> 5) & 0xFF, v & 0x1F};
-    case 2:
-        return {v & 0xFF, v & 0xFF};
-    default:
-        return {(v >> 8) & 0xFF, v & 0xFF};
+    case 0: return {(v >> 5) & 0xFF, v & 0x1F};
+    case 2: return {v & 0xFF, v & 0xFF};
+    default: return {(v >> 8) & 0xFF, v & 0xFF};
     }
 }
 
@@ -140,12 +134,12 @@ bool expectsPolledOverflows(const TimerCase& c)
 struct PolledOverflows {
     bool ok = false;
     std::string problem;
-    uint64_t firstCycles = 0;  // from the stop before SETB TRn to the first overflow seen
-    std::vector<uint64_t> periods;  // between consecutive overflows seen
+    uint64_t firstCycles = 0;      // from the stop before SETB TRn to the first overflow seen
+    std::vector<uint64_t> periods; // between consecutive overflows seen
 };
 
-PolledOverflows pollOverflows(const std::filesystem::path& dir, const std::string& stem, int timer,
-                              uint16_t startTimer, uint16_t loop)
+PolledOverflows pollOverflows(const std::filesystem::path& dir, const std::string& stem, int timer, uint16_t startTimer,
+                              uint16_t loop)
 {
     constexpr int kOverflows = 3;
     PolledOverflows p;
@@ -164,8 +158,8 @@ PolledOverflows pollOverflows(const std::filesystem::path& dir, const std::strin
         p.problem = "cannot write " + scriptFile.string();
         return p;
     }
-    const ToolRun run = runTool(*s51, {"-t", "C51", "-X", "12M", "-b", stem + ".hex"}, dir,
-                                scriptFile, dir / (stem + ".poll.log"), kSimulatorTimeout);
+    const ToolRun run = runTool(*s51, {"-t", "C51", "-X", "12M", "-b", stem + ".hex"}, dir, scriptFile,
+                                dir / (stem + ".poll.log"), kSimulatorTimeout);
     static const std::regex stopLine(R"(^Stop at 0x([0-9a-fA-F]+): )");
     static const std::regex ticksLine(R"(^Simulated (\d+) ticks)");
     std::vector<uint32_t> pcs;
@@ -179,14 +173,11 @@ PolledOverflows pollOverflows(const std::filesystem::path& dir, const std::strin
         else if (std::regex_search(line, m, ticksLine))
             ticks.push_back(std::stoull(m[1].str()));
     }
-    const bool stoppedRight = pcs.size() == kOverflows + 1 && ticks.size() == pcs.size()
-                              && pcs[0] == startTimer
-                              && std::all_of(pcs.begin() + 1, pcs.end(),
-                                             [loop](uint32_t pc) { return pc == loop; });
+    const bool stoppedRight = pcs.size() == kOverflows + 1 && ticks.size() == pcs.size() && pcs[0] == startTimer &&
+                              std::all_of(pcs.begin() + 1, pcs.end(), [loop](uint32_t pc) { return pc == loop; });
     if (!run.succeeded() || !stoppedRight) {
-        p.problem = "s51 did not stop at SETB TR and then " + std::to_string(kOverflows)
-                    + " times at LOOP with " + flag + " set\n" + run.describe()
-                    + "\nsimulator commands:\n" + script;
+        p.problem = "s51 did not stop at SETB TR and then " + std::to_string(kOverflows) + " times at LOOP with " +
+                    flag + " set\n" + run.describe() + "\nsimulator commands:\n" + script;
         return p;
     }
     p.firstCycles = ticks[1] / kClocksPerMachineCycle;
@@ -222,8 +213,7 @@ Outcome run(const TimerCase& c)
     const auto isr = o.assembly.label("Timer" + n + "Interrupt");
     if (!startTimer || !loop || (c.interrupt && !isr)) {
         o.assembly.ok = false;
-        o.assembly.problem = "the program has no SETB TR" + n + ", LOOP or interrupt routine:\n"
-                             + o.prepared.program;
+        o.assembly.problem = "the program has no SETB TR" + n + ", LOOP or interrupt routine:\n" + o.prepared.program;
         return o;
     }
     o.startTimer = *startTimer;
@@ -259,9 +249,9 @@ TEST_P(GeneratedTimerProgram, LoadsTheComputedValuesAndRuns)
 
     const uint8_t th = c.timer == 0 ? Sfr::TH0 : Sfr::TH1;
     const uint8_t tl = c.timer == 0 ? Sfr::TL0 : Sfr::TL1;
-    const uint8_t run = c.timer == 0 ? 0x10 : 0x40;       // TR0 / TR1 in TCON
-    const uint8_t overflow = c.timer == 0 ? 0x20 : 0x80;  // TF0 / TF1
-    const uint8_t ie = c.interrupt ? (c.timer == 0 ? 0x82 : 0x88) : 0x00;  // EA and ET0 / ET1
+    const uint8_t run = c.timer == 0 ? 0x10 : 0x40;                       // TR0 / TR1 in TCON
+    const uint8_t overflow = c.timer == 0 ? 0x20 : 0x80;                  // TF0 / TF1
+    const uint8_t ie = c.interrupt ? (c.timer == 0 ? 0x82 : 0x88) : 0x00; // EA and ET0 / ET1
     const TimerBytes want = wantedBytes(c.mode, o.prepared.initial);
 
     const SimStop& ready = o.simulation.stops[0];
@@ -317,8 +307,7 @@ TEST_P(GeneratedTimerProgram, LoadsTheComputedValuesAndRuns)
         // is C - X plus those: the reload's cost, 12 to 14 cycles, is the tolerance.
         const uint64_t reload = cycles(s[3].ticks);
         EXPECT_EQ(reload, 10u) << "entry to TL loaded";
-        for (const uint64_t between : {cycles(s[3].ticks + s[4].ticks),
-                                       cycles(s[5].ticks + s[6].ticks)}) {
+        for (const uint64_t between : {cycles(s[3].ticks + s[4].ticks), cycles(s[5].ticks + s[6].ticks)}) {
             EXPECT_GE(between, period + reload + 2) << "between entries; C - X = " << period;
             EXPECT_LE(between, period + reload + 4) << "between entries; C - X = " << period;
         }
@@ -346,4 +335,4 @@ TEST_P(GeneratedTimerProgram, LoadsTheComputedValuesAndRuns)
 INSTANTIATE_TEST_SUITE_P(Asm51, GeneratedTimerProgram, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

@@ -110,8 +110,8 @@ TEST(Asm51Tools, SimulatorThatNeverStopsIsKilledAtItsTimeLimit)
 {
     TempDir dir;
     ASSERT_TRUE(dir.valid());
-    const Assembly a = assemble51(dir.path(), "spin",
-                                  "    ORG 0000H\r\nSPIN:\r\n    SJMP SPIN\r\nNEVER:\r\n    NOP\r\n    END\r\n");
+    const Assembly a =
+        assemble51(dir.path(), "spin", "    ORG 0000H\r\nSPIN:\r\n    SJMP SPIN\r\nNEVER:\r\n    NOP\r\n    END\r\n");
     ASSERT_TRUE(a.ok) << a.problem;
     SimScript script;
     script.breakAt(*a.label("NEVER")).run();
@@ -128,8 +128,8 @@ TEST(Asm51Tools, MissingProgramIsReportedNotSkipped)
     TempDir dir;
     ASSERT_TRUE(dir.valid());
     EXPECT_FALSE(findOnPath("zorvik-no-such-tool"));
-    const ToolRun run = runTool(dir.path() / "zorvik-no-such-tool", {}, dir.path(), "/dev/null",
-                                dir.path() / "out.log", 5s);
+    const ToolRun run =
+        runTool(dir.path() / "zorvik-no-such-tool", {}, dir.path(), "/dev/null", dir.path() / "out.log", 5s);
     EXPECT_FALSE(run.started);
     EXPECT_FALSE(run.succeeded());
     EXPECT_NE(run.describe().find("could not start"), std::string::npos);
@@ -162,4 +162,4 @@ TEST(Asm51Tools, TempDirIsRemovedWithItsFiles)
     EXPECT_FALSE(std::filesystem::exists(kept));
 }
 
-}  // namespace
+} // namespace

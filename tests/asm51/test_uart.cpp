@@ -35,13 +35,13 @@ void PrintTo(const UartCase& c, std::ostream* os)
 }
 
 const UartCase kCases[] = {
-    {"StartUpValues", 12, 12, 2400, false, true, true},            // reload 243
-    {"Crystal11_0592_9600", 11.0592, 12, 9600, false, true, false},  // 253
+    {"StartUpValues", 12, 12, 2400, false, true, true},             // reload 243
+    {"Crystal11_0592_9600", 11.0592, 12, 9600, false, true, false}, // 253
     {"Doubled19200", 11.0592, 12, 19200, true, true, true},         // 253, SMOD
-    {"SlowestReload0", 12, 12, 62500, false, false, true},           // 0
-    {"Crystal9_216At4T", 9.216, 4, 9600, false, false, false},       // 249
-    {"Doubled115200", 22.1184, 12, 115200, true, true, false},       // 255
-    {"Reload160", 11.0592, 12, 300, false, true, true},              // 160
+    {"SlowestReload0", 12, 12, 62500, false, false, true},          // 0
+    {"Crystal9_216At4T", 9.216, 4, 9600, false, false, false},      // 249
+    {"Doubled115200", 22.1184, 12, 115200, true, true, false},      // 255
+    {"Reload160", 11.0592, 12, 300, false, true, true},             // 160
 };
 
 struct Outcome {
@@ -97,8 +97,8 @@ TEST_P(GeneratedUartProgram, LoadsTheComputedValuesAndStartsTimer1)
     SCOPED_TRACE("program:\n" + o.program);
 
     const uint8_t pcon = c.doubling ? 0x80 : 0x00;
-    const uint8_t ie = c.interrupt ? 0x90 : 0x00;  // EA and ES
-    const uint8_t run = 0x40;                      // TR1 in TCON
+    const uint8_t ie = c.interrupt ? 0x90 : 0x00; // EA and ES
+    const uint8_t run = 0x40;                     // TR1 in TCON
 
     const SimStop& ready = o.simulation.stops[0];
     EXPECT_EQ(ready.pc, o.startTimer);
@@ -124,4 +124,4 @@ TEST_P(GeneratedUartProgram, LoadsTheComputedValuesAndStartsTimer1)
 INSTANTIATE_TEST_SUITE_P(Asm51, GeneratedUartProgram, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
 #include <spawn.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,7 +42,7 @@ std::vector<char*> pointers(std::vector<std::string>& strings)
     return p;
 }
 
-}  // namespace
+} // namespace
 
 std::string ToolRun::describe() const
 {
@@ -80,9 +80,8 @@ std::optional<fs::path> findOnPath(const std::string& name)
     return std::nullopt;
 }
 
-ToolRun runTool(const fs::path& program, const std::vector<std::string>& args,
-                const fs::path& workDir, const fs::path& stdinFile, const fs::path& outputFile,
-                std::chrono::milliseconds timeout)
+ToolRun runTool(const fs::path& program, const std::vector<std::string>& args, const fs::path& workDir,
+                const fs::path& stdinFile, const fs::path& outputFile, std::chrono::milliseconds timeout)
 {
     ToolRun run;
     std::vector<std::string> argv{program.string()};
@@ -101,8 +100,7 @@ ToolRun runTool(const fs::path& program, const std::vector<std::string>& args,
     posix_spawnattr_init(&attr);
     posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
     posix_spawn_file_actions_addopen(&actions, 0, stdinFile.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     // Its own process group, so a timeout can end the tool and whatever it started, and nothing
     // else.
@@ -111,8 +109,7 @@ ToolRun runTool(const fs::path& program, const std::vector<std::string>& args,
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK
-                                        | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     posix_spawnattr_setpgroup(&attr, 0);
     posix_spawnattr_setsigmask(&attr, &noSignals);
     posix_spawnattr_setsigdefault(&attr, &defaults);

@@ -10,9 +10,9 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <memory>
-#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,11 +21,11 @@
 #include <vector>
 
 struct ToolRun {
-    bool started = false;  // false: the program could not be started, see failure
+    bool started = false; // false: the program could not be started, see failure
     bool timedOut = false;
-    int exitCode = -1;  // the exit status, or 128 + the signal that ended it
+    int exitCode = -1; // the exit status, or 128 + the signal that ended it
     std::string failure;
-    std::string output;  // standard output and standard error, interleaved
+    std::string output; // standard output and standard error, interleaved
 
     bool succeeded() const { return started && !timedOut && exitCode == 0; }
     // Command line, outcome and output, for assertion messages.
@@ -61,11 +61,9 @@ private:
 
 // Runs work(0) .. work(count - 1) on a few threads as soon as it is built; get(i) waits for
 // result i. An exception thrown by work(i) comes out of get(i).
-template <class T>
-class ParallelResults {
+template <class T> class ParallelResults {
 public:
-    ParallelResults(std::size_t count, std::function<T(std::size_t)> work)
-        : m_work(std::move(work)), m_promises(count)
+    ParallelResults(std::size_t count, std::function<T(std::size_t)> work) : m_work(std::move(work)), m_promises(count)
     {
         for (auto& p : m_promises)
             m_futures.push_back(p.get_future().share());
@@ -117,16 +115,15 @@ private:
 // A parameterised test fixture: Base is ::testing::TestWithParam<Case>, kCases the array of cases
 // (each with a unique `name`) it is instantiated with. Every case is worked out by kRun side by
 // side as the suite starts; outcome() waits for that of the test's own case.
-template <class Base, const auto& kCases, auto kRun>
-class ParallelCases : public Base {
+template <class Base, const auto& kCases, auto kRun> class ParallelCases : public Base {
 public:
     using Outcome = std::decay_t<decltype(kRun(kCases[0]))>;
 
 protected:
     static void SetUpTestSuite()
     {
-        s_results = std::make_unique<ParallelResults<Outcome>>(
-            std::size(kCases), [](std::size_t i) { return kRun(kCases[i]); });
+        s_results = std::make_unique<ParallelResults<Outcome>>(std::size(kCases),
+                                                               [](std::size_t i) { return kRun(kCases[i]); });
     }
     static void TearDownTestSuite() { s_results.reset(); }
 

@@ -31,8 +31,8 @@ struct BaudCase {
     int32_t clocks;
     int32_t baud;
     uint8_t reload;
-    const char* rate;   // general form, 15 digits
-    const char* error;  // percent, four significant digits
+    const char* rate;  // general form, 15 digits
+    const char* error; // percent, four significant digits
 };
 
 const BaudCase kBaudCases[] = {
@@ -40,12 +40,12 @@ const BaudCase kBaudCases[] = {
     {11.0592, 12, 9600, 253, "9600", "0"},
     {11.0592, 6, 19200, 253, "19200", "0"},
     {12, 12, 2500, 244, "2604.16666666667", "4.167"},   // Q = 12.5: to even, 12
-    {12, 12, 12500, 254, "15625", "25"},                 // Q = 2.5: to even, 2
-    {12, 12, 62500, 0, "122.0703125", "99.8"},           // Q = 0.5: to even, 0
-    {11.0592, 4, 19200, 251, "17280", "10"},             // Q just above 4.5
-    {11.0592, 12, 57600, 255, "28800", "50"},            // Q just above 0.5
-    {9.216, 4, 9600, 249, "10285.7142857143", "7.143"},  // Q just below 7.5
-    {33, 1, 75, 74, "5666.20879120879", "7455"},         // X = 13750 wraps
+    {12, 12, 12500, 254, "15625", "25"},                // Q = 2.5: to even, 2
+    {12, 12, 62500, 0, "122.0703125", "99.8"},          // Q = 0.5: to even, 0
+    {11.0592, 4, 19200, 251, "17280", "10"},            // Q just above 4.5
+    {11.0592, 12, 57600, 255, "28800", "50"},           // Q just above 0.5
+    {9.216, 4, 9600, 249, "10285.7142857143", "7.143"}, // Q just below 7.5
+    {33, 1, 75, 74, "5666.20879120879", "7455"},        // X = 13750 wraps
     {12, 12, -2400, 13, "128.600823045268", "105.4"},
     {12, 12, 9600, 253, "10416.6666666667", "8.507"},
     {12, 12, 4800, 249, "4464.28571428571", "6.994"},
@@ -124,15 +124,15 @@ TEST(CalcBaudReload, LargestQuotientsStillGiveAByte)
 {
     // Just inside the signed 64-bit range on either side.
     EXPECT_TRUE(CalcBaudReload(1, 1000001, 295147905179352825856.0).has_value());
-    EXPECT_TRUE(CalcBaudReload(1, -1000000, 295147905179352825856.0).has_value());  // -2^63
+    EXPECT_TRUE(CalcBaudReload(1, -1000000, 295147905179352825856.0).has_value()); // -2^63
     // 9e18 is a multiple of 256.
     EXPECT_EQ(CalcBaudReload(1, 1, 9e18 * 32 / 1e6), uint8_t{0});
 }
 
 TEST(CalcBaudRate, ReloadBounds)
 {
-    EXPECT_EQ(CalcBaudRate(12, 0, 12), 122.0703125);  // divisor 256: slowest
-    EXPECT_EQ(CalcBaudRate(12, 255, 12), 31250.0);    // divisor 1: fastest
+    EXPECT_EQ(CalcBaudRate(12, 0, 12), 122.0703125); // divisor 256: slowest
+    EXPECT_EQ(CalcBaudRate(12, 255, 12), 31250.0);   // divisor 1: fastest
     EXPECT_EQ(CalcBaudRate(1, 253, 11.0592), 115200.0);
     // Never infinite, even for values the crystal panel does not pass.
     EXPECT_EQ(CalcBaudRate(0, 243, 12), 0.0);
@@ -142,7 +142,7 @@ TEST(CalcBaudRate, ReloadBounds)
 struct ErrorCase {
     double actual;
     double wanted;
-    const char* expected;  // four significant digits; nullptr: no value
+    const char* expected; // four significant digits; nullptr: no value
 };
 
 const ErrorCase kErrorCases[] = {
@@ -150,7 +150,7 @@ const ErrorCase kErrorCases[] = {
     {0, 2400, "100"},
     {4700, 4500, "4.444"},
     {10800, 9600, "12.5"},
-    {8400, 9600, "12.5"},  // never negative
+    {8400, 9600, "12.5"}, // never negative
     {128.600823045268, -2400, "105.4"},
     {2400, 0, nullptr},
     {0, 0, nullptr},
@@ -178,8 +178,15 @@ TEST(BaudRateBeforeDoubling, HalvesToTheNearestWithTiesToEven)
         int32_t wanted;
         bool smod;
         int32_t expected;
-    } cases[] = {{9600, true, 4800}, {75, true, 38}, {77, true, 38}, {1, true, 0},  {3, true, 2},
-                 {-3, true, -2},     {0, true, 0},   {75, false, 75}, {2147483647, true, 1073741824},
+    } cases[] = {{9600, true, 4800},
+                 {75, true, 38},
+                 {77, true, 38},
+                 {1, true, 0},
+                 {3, true, 2},
+                 {-3, true, -2},
+                 {0, true, 0},
+                 {75, false, 75},
+                 {2147483647, true, 1073741824},
                  {-2147483647 - 1, true, -1073741824}};
     for (const auto& c : cases)
         EXPECT_EQ(BaudRateBeforeDoubling(c.wanted, c.smod), c.expected) << c.wanted << (c.smod ? " doubled" : "");
@@ -321,7 +328,7 @@ TEST(MakeUartText, WithoutInterruptTheRoutinesAndEnablesGo)
     EXPECT_EQ(a[17], "    SETB TR1");
     EXPECT_EQ(a[19], "");
     EXPECT_EQ(a[20], "SendOneByte:");
-    EXPECT_EQ(a[21], "    CLR ES");  // the send routine toggles ES either way
+    EXPECT_EQ(a[21], "    CLR ES"); // the send routine toggles ES either way
     EXPECT_EQ(a[30], "END");
 
     const std::vector<std::string> c = splitCrLf(MakeUartC(243, false, 80, false));
@@ -363,7 +370,7 @@ TEST_P(UartBytes, AsmGetsLeadingZeroCDoesNot)
     const UartBytesCase& p = GetParam();
     for (bool interrupt : {true, false}) {
         const std::vector<std::string> a = splitCrLf(MakeUartAsm(p.reload, p.smod, p.scon, interrupt));
-        const std::size_t shift = interrupt ? 0 : 2;  // no vector lines without the interrupt
+        const std::size_t shift = interrupt ? 0 : 2; // no vector lines without the interrupt
         ASSERT_EQ(a.size(), interrupt ? 49u : 31u);
         EXPECT_EQ(a[15 - shift], std::string("    MOV SCON,") + p.asmScon);
         EXPECT_EQ(a[16 - shift], std::string("    MOV TH1,") + p.asmTh1);

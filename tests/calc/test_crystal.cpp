@@ -17,7 +17,7 @@ struct HeldCase {
     bool held;
 };
 
-class CrystalHeld : public ::testing::TestWithParam<HeldCase> { };
+class CrystalHeld : public ::testing::TestWithParam<HeldCase> {};
 
 TEST_P(CrystalHeld, TimingIsRefusedWhereItCannotBeHeld)
 {
@@ -33,11 +33,11 @@ TEST_P(CrystalHeld, TimingIsRefusedWhereItCannotBeHeld)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CrystalHeld,
-    ::testing::Values(HeldCase {"f12", 12.0, 12, true}, HeldCase {"zero", 0.0, 12, false},
-                      HeldCase {"negative", -1.0, 12, false}, HeldCase {"denormalFrequency", 1e-310, 12, false},
-                      HeldCase {"periodNearTheLargestDouble", 1e-308, 1, false},
-                      HeldCase {"periodDenormal", 1e308, 12, false}, HeldCase {"rateOverflows", 1e305, 1, false},
-                      HeldCase {"longestDelayOverflows", 1e-300, 12, false}, HeldCase {"fastButHeld", 1e300, 12, true}),
+    ::testing::Values(HeldCase{"f12", 12.0, 12, true}, HeldCase{"zero", 0.0, 12, false},
+                      HeldCase{"negative", -1.0, 12, false}, HeldCase{"denormalFrequency", 1e-310, 12, false},
+                      HeldCase{"periodNearTheLargestDouble", 1e-308, 1, false},
+                      HeldCase{"periodDenormal", 1e308, 12, false}, HeldCase{"rateOverflows", 1e305, 1, false},
+                      HeldCase{"longestDelayOverflows", 1e-300, 12, false}, HeldCase{"fastButHeld", 1e300, 12, true}),
     [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
 
 TEST(Crystal, MachineCycleAt12MHzIsExactlyOne)

@@ -17,9 +17,9 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kCycle12MHz1T = 1.0 / 12.0;        // 12 MHz at 1 clock per cycle
-constexpr double kCycle11M = 1.0850694444444444;   // 11.0592 MHz at 12 clocks
-constexpr double kCycleSlow = 366.2109375;          // 0.032768 MHz at 12 clocks
+constexpr double kCycle12MHz1T = 1.0 / 12.0;     // 12 MHz at 1 clock per cycle
+constexpr double kCycle11M = 1.0850694444444444; // 11.0592 MHz at 12 clocks
+constexpr double kCycleSlow = 366.2109375;       // 0.032768 MHz at 12 clocks
 
 const std::string kTooLong = "延时时间大于最大范围";
 const std::string kTooShort = "延时时间小于两机器周期";
@@ -41,7 +41,7 @@ struct QuestionSpy {
 
 int64_t loopCycles(const TDelayResult& r)
 {
-    int64_t cycles = 0;  // the loops alone, RET not included
+    int64_t cycles = 0; // the loops alone, RET not included
     const uint16_t counts[4] = {r.Count1, r.Count2, r.Count3, r.Count4};
     for (int level = 0; level < r.Loops; ++level)
         cycles = (level == 0 ? 2 * int64_t{counts[0]} : (cycles + 2) * counts[level]) + 1;
@@ -66,10 +66,7 @@ int64_t runAsm(const std::string& text)
 {
     enum class Op { Label, Mov, Djnz, Nop, Ret };
     struct Ins {
-        explicit Ins(Op o, int r = 0, int v = 0, std::string t = {})
-            : op(o), reg(r), value(v), target(std::move(t))
-        {
-        }
+        explicit Ins(Op o, int r = 0, int v = 0, std::string t = {}) : op(o), reg(r), value(v), target(std::move(t)) {}
         Op op;
         int reg;
         int value;
@@ -93,10 +90,8 @@ int64_t runAsm(const std::string& text)
             program.emplace_back(Op::Ret);
         } else if (ins == "NOP") {
             program.emplace_back(Op::Nop);
-        } else if (ins.rfind("MOV R", 0) == 0 && ins.size() > 9 && ins.substr(6, 2) == ",#" &&
-                   ins.back() == 'H') {
-            program.emplace_back(Op::Mov, ins[5] - '0',
-                                 std::stoi(ins.substr(8, ins.size() - 9), nullptr, 16));
+        } else if (ins.rfind("MOV R", 0) == 0 && ins.size() > 9 && ins.substr(6, 2) == ",#" && ins.back() == 'H') {
+            program.emplace_back(Op::Mov, ins[5] - '0', std::stoi(ins.substr(8, ins.size() - 9), nullptr, 16));
         } else if (ins.rfind("DJNZ R", 0) == 0 && ins.size() > 8 && ins[7] == ',') {
             program.emplace_back(Op::Djnz, ins[6] - '0', 0, ins.substr(8));
         } else {
@@ -111,7 +106,10 @@ int64_t runAsm(const std::string& text)
         const Ins& ins = program.at(pc);
         switch (ins.op) {
         case Op::Label: ++pc; break;
-        case Op::Nop: cycles += 1; ++pc; break;
+        case Op::Nop:
+            cycles += 1;
+            ++pc;
+            break;
         case Op::Ret: return pc + 1 == program.size() ? cycles + 2 : -1;
         case Op::Mov:
             if (ins.value > 255)
@@ -121,7 +119,7 @@ int64_t runAsm(const std::string& text)
             ++pc;
             break;
         case Op::Djnz:
-            if (ins.target == "$") {  // a DJNZ on itself runs down its register at once
+            if (ins.target == "$") { // a DJNZ on itself runs down its register at once
                 cycles += 2 * int64_t{reg[ins.reg] == 0 ? 256 : reg[ins.reg]};
                 reg[ins.reg] = 0;
                 ++pc;
@@ -142,7 +140,7 @@ int64_t runC(const std::string& text)
     const std::vector<std::string> lines = splitLines(text);
     if (lines.size() < 3 || lines[1] != "{" || lines.back() != "}")
         return -1;
-    std::vector<int> loopCounts;  // outermost first
+    std::vector<int> loopCounts; // outermost first
     int64_t fill = 0;
     for (size_t i = 2; i + 1 < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -167,8 +165,7 @@ int64_t runC(const std::string& text)
     }
     int64_t cycles = 0;
     for (size_t i = loopCounts.size(); i-- > 0;)
-        cycles = (i + 1 == loopCounts.size() ? 2 * int64_t{loopCounts[i]}
-                                             : (cycles + 2) * loopCounts[i]) + 1;
+        cycles = (i + 1 == loopCounts.size() ? 2 * int64_t{loopCounts[i]} : (cycles + 2) * loopCounts[i]) + 1;
     return cycles + fill + 2;
 }
 
@@ -215,7 +212,7 @@ enum class Ask { Never, Yes, No };
 
 struct SearchCase {
     double delay;
-    Ask ask;  // Never: the question must not come
+    Ask ask; // Never: the question must not come
     bool ok;
     int loops;
     std::vector<int> counts;
@@ -327,8 +324,7 @@ TEST(DelayQuestionTest, AskedOnlyInsideTheFourLoopRange)
         QuestionSpy spy;
         TDelayResult r;
         for (double cycles : {14.0, 1000.0, 33358593.0, 8506441218.0}) {
-            CalcDelayLoops(r, static_cast<double>(static_cast<long double>(cycles) * t), t,
-                           spy.fn());
+            CalcDelayLoops(r, static_cast<double>(static_cast<long double>(cycles) * t), t, spy.fn());
         }
         EXPECT_EQ(spy.calls, 0);
         CalcDelayLoops(r, static_cast<double>(33358594.0L * t), t, spy.fn());
@@ -345,11 +341,12 @@ TEST(DelayInvalidInput, ErrorTexts)
         std::string text;
     };
     const Case cases[] = {
-        {1000, 0.0, kUnknown},      {1000, -1.0, kUnknown},  {1000, kNaN, kUnknown},
-        {1000, kInf, kUnknown},     {kNaN, 1.0, kUnknown},   {kInf, 1.0, kTooLong},
-        {-kInf, 1.0, kTooShort},    {-5, 1.0, kTooShort},    {0, 1.0, kTooShort},
-        {1e308, 1.0, kTooLong},     {1e308, 1e308, kTooShort},
-        {1e308, 1e300, kUnknown},  // 1e8 cycles, but the window holds no whole cycle
+        {1000, 0.0, kUnknown},     {1000, -1.0, kUnknown},
+        {1000, kNaN, kUnknown},    {1000, kInf, kUnknown},
+        {kNaN, 1.0, kUnknown},     {kInf, 1.0, kTooLong},
+        {-kInf, 1.0, kTooShort},   {-5, 1.0, kTooShort},
+        {0, 1.0, kTooShort},       {1e308, 1.0, kTooLong},
+        {1e308, 1e308, kTooShort}, {1e308, 1e300, kUnknown}, // 1e8 cycles, but the window holds no whole cycle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.delay << " at " << c.cycle);
@@ -508,8 +505,7 @@ TEST(DelayText, CDeclarationGetsNOnlyForAFillLoop)
     r.FillCycles = 3;
     const std::string withLoop = BuildCDelay(r);
     EXPECT_NE(withLoop.find("    unsigned char a,b,n;\r\n"), std::string::npos);
-    EXPECT_NE(withLoop.find("        for(a=2;a>0;a--);\r\n    for(n=1;n>0;n--);\r\n"),
-              std::string::npos);
+    EXPECT_NE(withLoop.find("        for(a=2;a>0;a--);\r\n    for(n=1;n>0;n--);\r\n"), std::string::npos);
     r.FillCycles = 2;
     EXPECT_NE(BuildCDelay(r).find("    unsigned char a,b;\r\n"), std::string::npos);
 }
@@ -523,16 +519,14 @@ TEST(DelayText, CountsFrom160WrittenWithLeadingZero)
     const std::string a = BuildAsmDelay(r);
     EXPECT_NE(a.find("    MOV R6,#0A0H\r\nDL0:\r\n    MOV R5,#0C8H\r\n"), std::string::npos);
     const std::string c = BuildCDelay(r);
-    EXPECT_NE(c.find("    for(b=160;b>0;b--)\r\n        for(a=200;a>0;a--);\r\n"),
-              std::string::npos);
+    EXPECT_NE(c.find("    for(b=160;b>0;b--)\r\n        for(a=200;a>0;a--);\r\n"), std::string::npos);
 }
 
 TEST(DelayText, AsmHexByte)
 {
     const std::pair<uint16_t, const char*> cases[] = {
-        {0, "00"},   {1, "01"},    {9, "09"},     {10, "0A"},     {30, "1E"},
-        {142, "8E"}, {159, "9F"},  {160, "0A0"},  {200, "0C8"},   {255, "0FF"},
-        {256, "100"}, {2748, "0ABC"}, {65535, "0FFFF"},
+        {0, "00"},    {1, "01"},    {9, "09"},    {10, "0A"},   {30, "1E"},     {142, "8E"},      {159, "9F"},
+        {160, "0A0"}, {200, "0C8"}, {255, "0FF"}, {256, "100"}, {2748, "0ABC"}, {65535, "0FFFF"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(AsmHexByte(value), text) << value;
@@ -554,8 +548,7 @@ TEST(DelayText, DeviationText)
         TDelayResult r;
         r.Deviation = deviation;
         EXPECT_EQ(BuildAsmDelay(r), std::string("DELAY:   ;误差 ") + text + "us\r\n    RET");
-        EXPECT_EQ(BuildCDelay(r), std::string("void delay(void)   //误差 ") + text +
-                                      "us\r\n{\r\n}\r\n");
+        EXPECT_EQ(BuildCDelay(r), std::string("void delay(void)   //误差 ") + text + "us\r\n{\r\n}\r\n");
     }
 }
 
@@ -625,8 +618,7 @@ TEST(DelayRoutine, TextsTakeTheComputedCycles)
         std::vector<double> delays;
     };
     const Case cases[] = {
-        {1.0, {2, 3, 4.5, 5, 6, 13.5, 18, 1000, 1001, 514, 515, 130819, 29967402, 24200000.5,
-               33358594, 100000000}},
+        {1.0, {2, 3, 4.5, 5, 6, 13.5, 18, 1000, 1001, 514, 515, 130819, 29967402, 24200000.5, 33358594, 100000000}},
         {kCycle12MHz1T, {0.2, 7.7, 1000, 123456.789, 2500000, 20000000}},
         {kCycle11M, {3, 1000, 55555.5, 9999999, 30000000}},
         {kCycleSlow, {800, 47607604.98046875, 1e9}},
@@ -639,11 +631,10 @@ TEST(DelayRoutine, TextsTakeTheComputedCycles)
             const int64_t cycles = loopCycles(r) + r.FillCycles + 2;
             EXPECT_EQ(runAsm(MakeAsmDelay(delay, c.cycle)), cycles);
             EXPECT_EQ(runC(MakeCDelay(delay, c.cycle)), cycles);
-            EXPECT_NEAR(static_cast<double>(cycles) * c.cycle - delay, r.Deviation,
-                        1e-9 * delay);
+            EXPECT_NEAR(static_cast<double>(cycles) * c.cycle - delay, r.Deviation, 1e-9 * delay);
             EXPECT_LE(r.Deviation, 0.0);
             EXPECT_GT(r.Deviation, -c.cycle);
         }
 }
 
-}  // namespace
+} // namespace

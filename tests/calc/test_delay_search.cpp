@@ -58,14 +58,11 @@ std::vector<double> delaysFor(int depth, double cycle, int randomCount, std::mt1
     const int64_t ties[] = {reachable(), reachable(), kDepthMax[depth] - 2};
     for (int64_t c : ties) {
         const double exact = timeOf(c, cycle);
-        delays.insert(delays.end(),
-                      {exact, std::nextafter(exact, 0.0), std::nextafter(exact, kInf)});
+        delays.insert(delays.end(), {exact, std::nextafter(exact, 0.0), std::nextafter(exact, kInf)});
     }
     for (int64_t c : {reachable(), depth == 3 ? int64_t{33228543} : kDepthMax[depth] - 10}) {
-        const double edge =
-            static_cast<double>(static_cast<long double>(c) * cycle + 10000.0L);
-        delays.insert(delays.end(),
-                      {edge, std::nextafter(edge, 0.0), std::nextafter(edge, kInf)});
+        const double edge = static_cast<double>(static_cast<long double>(c) * cycle + 10000.0L);
+        delays.insert(delays.end(), {edge, std::nextafter(edge, 0.0), std::nextafter(edge, kInf)});
     }
     return delays;
 }
@@ -75,7 +72,7 @@ void expectSameAsEnumeration(int depth, double delay, double cycle)
     SCOPED_TRACE(testing::Message() << "depth " << depth << ", " << delay << " us at " << cycle);
     TDelayResult plain;
     TDelayResult fast;
-    plain.Count5 = fast.Count5 = 7;  // untouched fields must stay as they were
+    plain.Count5 = fast.Count5 = 7; // untouched fields must stay as they were
     plain.Count4 = fast.Count4 = 9;
     const std::optional<double> expected = enumerateLoops(depth, plain, delay, cycle);
     const std::optional<double> actual = fastSearch(depth, fast, delay, cycle);
@@ -120,12 +117,9 @@ TEST(FastSearch, KnownFourLoopResults)
         uint16_t a, b, c, d;
     };
     const Case cases[] = {
-        {33358594, 0.0, 5, 139, 190, 97},
-        {99999993, 0.0, 30, 229, 231, 30},
-        {100000000, -7.0, 30, 229, 231, 30},
-        {8506441217, std::nullopt, 0, 0, 0, 0},
-        {8506441218, 0.0, 255, 255, 255, 255},
-        {14, 0.0, 1, 1, 1, 1},
+        {33358594, 0.0, 5, 139, 190, 97},      {99999993, 0.0, 30, 229, 231, 30},
+        {100000000, -7.0, 30, 229, 231, 30},   {8506441217, std::nullopt, 0, 0, 0, 0},
+        {8506441218, 0.0, 255, 255, 255, 255}, {14, 0.0, 1, 1, 1, 1},
         {13.9, std::nullopt, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -143,7 +137,7 @@ TEST(FastSearch, KnownFourLoopResults)
 // next shorter three-loop delay below the three-loop maximum, 130050 cycles away.
 TEST(FastSearch, WindowEdgeIsExclusive)
 {
-    for (double cycle : {1.0, 0.9375, 366.2109375}) {  // products and sums here are exact
+    for (double cycle : {1.0, 0.9375, 366.2109375}) { // products and sums here are exact
         SCOPED_TRACE(cycle);
         const double edge = 33228543 * cycle + 10000.0;
         TDelayResult r;
@@ -161,7 +155,7 @@ TEST(FastSearch, NonsenseDelaysFindNothing)
         for (double delay : {-1.0, 0.0, kInf, -kInf, std::nan("")}) {
             TDelayResult r;
             EXPECT_FALSE(fastSearch(depth, r, delay, 1.0).has_value()) << depth << " " << delay;
-            if (depth <= 2) {  // x87 arithmetic on inf and nan is slow: keep the plain run short
+            if (depth <= 2) { // x87 arithmetic on inf and nan is slow: keep the plain run short
                 EXPECT_FALSE(enumerateLoops(depth, r, delay, 1.0).has_value());
             }
         }
@@ -208,4 +202,4 @@ TEST(TwoLoopTableTest, MatchesDirectWalk)
     }
 }
 
-}  // namespace
+} // namespace

@@ -12,18 +12,10 @@ struct PrefixCase {
 };
 
 const PrefixCase kPrefixCases[] = {
-    {"A5", "0A5"},
-    {"FF", "0FF"},
-    {"F3", "0F3"},
-    {"5A", "5A"},
-    {"09", "09"},
-    {"00", "00"},
-    {"", ""},
-    {"a5", "a5"},  // lower case is left alone
-    {"C000", "0C000"},  // only the first character counts
-    {"1F", "1F"},
-    {"G1", "G1"},
-    {"@0", "@0"},
+    {"A5", "0A5"},     {"FF", "0FF"}, {"F3", "0F3"}, {"5A", "5A"},
+    {"09", "09"},      {"00", "00"},  {"", ""},      {"a5", "a5"}, // lower case is left alone
+    {"C000", "0C000"},                                             // only the first character counts
+    {"1F", "1F"},      {"G1", "G1"},  {"@0", "@0"},
 };
 
 class AsmHexPrefixTable : public testing::TestWithParam<PrefixCase> {};

@@ -30,17 +30,10 @@ struct TmodCase {
 };
 
 const TmodCase kTmodCases[] = {
-    {0, false, false, 1, 1},
-    {0, true, true, 1, 0x0D},
-    {0, false, false, 0, 0},
-    {0, true, false, 3, 0x0B},
-    {1, false, false, 1, 0x10},
-    {1, false, false, 2, 0x20},
-    {1, true, false, 2, 0xA0},
-    {1, true, true, 1, 0xD0},
-    {1, false, true, 3, 0x70},  // mode 3 is not refused for timer 1 here
-    {2, true, true, 1, 0},
-    {-1, true, true, 3, 0},
+    {0, false, false, 1, 1},    {0, true, true, 1, 0x0D},   {0, false, false, 0, 0},   {0, true, false, 3, 0x0B},
+    {1, false, false, 1, 0x10}, {1, false, false, 2, 0x20}, {1, true, false, 2, 0xA0}, {1, true, true, 1, 0xD0},
+    {1, false, true, 3, 0x70}, // mode 3 is not refused for timer 1 here
+    {2, true, true, 1, 0},      {-1, true, true, 3, 0},
 };
 
 class TmodValueTable : public testing::TestWithParam<TmodCase> {};
@@ -60,7 +53,7 @@ struct InitialCase {
     double timeUs;
     double cycleUs;
     int32_t x;
-    std::optional<double> error;  // no value: ErrorUs must stay as it was
+    std::optional<double> error; // no value: ErrorUs must stay as it was
 };
 
 // At 12 MHz / 12T the machine cycle is exactly 1 us, so every error below is exact.
@@ -178,9 +171,8 @@ struct AsmHexCase {
 };
 
 const AsmHexCase kAsmHexCases[] = {
-    {"1", "01"},       {"16", "10"}, {"160", "0A0"}, {"255", "0FF"}, {"300", "12C"},
-    {"208", "0D0"},    {"13", "0D"}, {"0", "00"},    {"", "00"},     {"abc", "00"},
-    {"13 ", "00"},     {" 13", "0D"}, {"-1", "0FFFFFFFF"},
+    {"1", "01"}, {"16", "10"}, {"160", "0A0"}, {"255", "0FF"}, {"300", "12C"}, {"208", "0D0"},      {"13", "0D"},
+    {"0", "00"}, {"", "00"},   {"abc", "00"},  {"13 ", "00"},  {" 13", "0D"},  {"-1", "0FFFFFFFF"},
 };
 
 class IntStrToAsmHexTable : public testing::TestWithParam<AsmHexCase> {};
@@ -203,15 +195,15 @@ struct RegsCase {
 
 const RegsCase kRegsCases[] = {
     // Mode 0 counts in TH and the low five bits of TL.
-    {0, "1C18", "E0", "18"},  // 1000 us
-    {0, "1F9C", "FC", "1C"},  // 100 us
+    {0, "1C18", "E0", "18"}, // 1000 us
+    {0, "1F9C", "FC", "1C"}, // 100 us
     {0, "1FFF", "FF", "1F"},
     {0, "0020", "01", "00"},
     {0, "0001", "00", "01"},
     {0, "00C0", "06", "00"},
-    {0, "2000", "00", "00"},          // 8192: the whole count
-    {0, "2064", "03", "04"},          // 8292 (-100 us) keeps its low 13 bits
-    {0, "123456789ABC", "D5", "1C"},  // only the low bits matter
+    {0, "2000", "00", "00"},         // 8192: the whole count
+    {0, "2064", "03", "04"},         // 8292 (-100 us) keeps its low 13 bits
+    {0, "123456789ABC", "D5", "1C"}, // only the low bits matter
     {0, "1c18", "E0", "18"},
     {0, "9C", "04", "1C"},
     // Mode 1 as a 16-bit number; a fifth digit is not used.
@@ -223,7 +215,7 @@ const RegsCase kRegsCases[] = {
     {2, "009C", "9C", "9C"},
     {2, "00FF", "FF", "FF"},
     {2, "0001", "01", "01"},
-    {2, "0100", "00", "00"},  // 256: the whole count
+    {2, "0100", "00", "00"}, // 256: the whole count
     {2, "00ce", "CE", "CE"},
     {2, "9C", "9C", "9C"},
     // Mode 3 counts in TL alone.
@@ -248,9 +240,8 @@ const RegsCase kRegsCases[] = {
 // Two upper-case hex digits.
 bool isByteText(const std::string& s)
 {
-    return s.size() == 2 && std::all_of(s.begin(), s.end(), [](char ch) {
-               return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
-           });
+    return s.size() == 2 && std::all_of(s.begin(), s.end(),
+                                        [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F'); });
 }
 
 class SplitTimerInitialTable : public testing::TestWithParam<RegsCase> {};
@@ -282,16 +273,12 @@ TEST(SplitTimerInitial, EveryReachableCountLandsInTheCounter)
                 ASSERT_LE(tl, 0x1Fu) << x;
                 ASSERT_EQ((th << 5 | tl), x % 8192) << x;
                 break;
-            case 1:
-                ASSERT_EQ((th << 8 | tl), x % 65536) << x;
-                break;
+            case 1: ASSERT_EQ((th << 8 | tl), x % 65536) << x; break;
             case 2:
                 ASSERT_EQ(tl, x % 256) << x;
                 ASSERT_EQ(th, tl) << x;
                 break;
-            default:
-                ASSERT_EQ(tl, x % 256) << x;
-                break;
+            default: ASSERT_EQ(tl, x % 256) << x; break;
             }
         }
     }
@@ -434,41 +421,31 @@ struct SplitCase {
     const char* timer;
     const char* tmod;
     const char* initHex;
-    const char* asmLines;  // substring expected in the assembler text
-    const char* cLines;    // substring expected in the C51 text
+    const char* asmLines; // substring expected in the assembler text
+    const char* cLines;   // substring expected in the C51 text
 };
 
 const SplitCase kSplitCases[] = {
-    {"0", "1", "FF9C", "    MOV TH0,#0FFH\r\n    MOV TL0,#9CH\r\n",
-     "    TH0 = 0x0FF;\r\n    TL0 = 0x9C;\r\n"},
+    {"0", "1", "FF9C", "    MOV TH0,#0FFH\r\n    MOV TL0,#9CH\r\n", "    TH0 = 0x0FF;\r\n    TL0 = 0x9C;\r\n"},
     // Mode 0, 1000 us: 7192 as 13 bits.
     {"0", "0", "1C18", "    MOV TMOD,#00H\r\n    MOV TH0,#0E0H\r\n    MOV TL0,#18H\r\n",
      "    TMOD = 0x00;\r\n    TH0 = 0x0E0;\r\n    TL0 = 0x18;\r\n"},
-    {"0", "0", "1F9C", "    MOV TH0,#0FCH\r\n    MOV TL0,#1CH\r\n",
-     "    TH0 = 0x0FC;\r\n    TL0 = 0x1C;\r\n"},
+    {"0", "0", "1F9C", "    MOV TH0,#0FCH\r\n    MOV TL0,#1CH\r\n", "    TH0 = 0x0FC;\r\n    TL0 = 0x1C;\r\n"},
     // Timer 1 reads its own nibble: TMOD 01 leaves timer 1 in mode 0, 32 (20H) puts it in mode 2.
-    {"1", "1", "1C18", "    MOV TH1,#0E0H\r\n    MOV TL1,#18H\r\n",
-     "    TH1 = 0x0E0;\r\n    TL1 = 0x18;\r\n"},
-    {"1", "32", "009C", "    MOV TH1,#9CH\r\n    MOV TL1,#9CH\r\n",
-     "    TH1 = 0x9C;\r\n    TL1 = 0x9C;\r\n"},
-    {"0", "32", "009C", "    MOV TH0,#04H\r\n    MOV TL0,#1CH\r\n",
-     "    TH0 = 0x04;\r\n    TL0 = 0x1C;\r\n"},
+    {"1", "1", "1C18", "    MOV TH1,#0E0H\r\n    MOV TL1,#18H\r\n", "    TH1 = 0x0E0;\r\n    TL1 = 0x18;\r\n"},
+    {"1", "32", "009C", "    MOV TH1,#9CH\r\n    MOV TL1,#9CH\r\n", "    TH1 = 0x9C;\r\n    TL1 = 0x9C;\r\n"},
+    {"0", "32", "009C", "    MOV TH0,#04H\r\n    MOV TL0,#1CH\r\n", "    TH0 = 0x04;\r\n    TL0 = 0x1C;\r\n"},
     // GATE and C/T do not change the mode.
     {"0", "14", "00CE", "    MOV TMOD,#0EH\r\n    MOV TH0,#0CEH\r\n    MOV TL0,#0CEH\r\n",
      "    TH0 = 0x0CE;\r\n    TL0 = 0x0CE;\r\n"},
-    {"0", "2", "009C", "    MOV TH0,#9CH\r\n    MOV TL0,#9CH\r\n",
-     "    TH0 = 0x9C;\r\n    TL0 = 0x9C;\r\n"},
-    {"0", "3", "009C", "    MOV TH0,#00H\r\n    MOV TL0,#9CH\r\n",
-     "    TH0 = 0x00;\r\n    TL0 = 0x9C;\r\n"},
+    {"0", "2", "009C", "    MOV TH0,#9CH\r\n    MOV TL0,#9CH\r\n", "    TH0 = 0x9C;\r\n    TL0 = 0x9C;\r\n"},
+    {"0", "3", "009C", "    MOV TH0,#00H\r\n    MOV TL0,#9CH\r\n", "    TH0 = 0x00;\r\n    TL0 = 0x9C;\r\n"},
     // Both interrupt lines load the same bytes as the set-up routine.
     {"0", "0", "1C18", "    PUSH ACC\r\n    MOV TH0,#0E0H\r\n    MOV TL0,#18H\r\n",
      "interrupt 1\r\n{\r\n    TH0 = 0x0E0;\r\n    TL0 = 0x18;\r\n"},
-    {"0", "1", "10000", "    MOV TH0,#10H\r\n    MOV TL0,#00H\r\n",
-     "    TH0 = 0x10;\r\n    TL0 = 0x00;\r\n"},
-    {"1", "160", "00A0", "    ORG 001BH\r\n    LJMP Timer1Interrupt\r\n",
-     "void Timer1Interrupt(void) interrupt 3\r\n"},
-    {"1", "208", "FF9C", "    SETB EA\r\n    SETB ET1\r\n    SETB TR1\r\n",
-     "    TMOD = 0x0D0;\r\n"},
+    {"0", "1", "10000", "    MOV TH0,#10H\r\n    MOV TL0,#00H\r\n", "    TH0 = 0x10;\r\n    TL0 = 0x00;\r\n"},
+    {"1", "160", "00A0", "    ORG 001BH\r\n    LJMP Timer1Interrupt\r\n", "void Timer1Interrupt(void) interrupt 3\r\n"},
+    {"1", "208", "FF9C", "    SETB EA\r\n    SETB ET1\r\n    SETB TR1\r\n", "    TMOD = 0x0D0;\r\n"},
     // Too short a hex text never fails; the bytes simply come out short or empty.
     {"0", "1", "9C", "    MOV TH0,#9CH\r\n    MOV TL0,#H\r\n", "    TH0 = 0x9C;\r\n    TL0 = 0x;\r\n"},
     {"0", "1", "", "    MOV TH0,#H\r\n    MOV TL0,#H\r\n", "    TH0 = 0x;\r\n    TL0 = 0x;\r\n"},

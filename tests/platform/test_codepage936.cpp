@@ -15,7 +15,7 @@ struct Case {
     std::string gbk;
 };
 
-class CodePage936 : public ::testing::TestWithParam<Case> { };
+class CodePage936 : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CodePage936, Utf16ToGbk)
 {

@@ -35,7 +35,7 @@ const DecimalCase kDecimalCases[] = {
     {"1.5e+2", 150.0},
     {"100.4", 100.4},
     {"0011.0592", 11.0592},
-    {"1e-400", 0.0},  // underflow reads as the nearest value, 0
+    {"1e-400", 0.0}, // underflow reads as the nearest value, 0
     {"-0", -0.0},
     {"", std::nullopt},
     {"   ", std::nullopt},
@@ -112,7 +112,7 @@ const IntegerCase kIntegerCases[] = {
     {"2147483648", std::nullopt},
     {"-2147483649", std::nullopt},
     {"99999999999999999999", std::nullopt},
-    {"12 ", std::nullopt},  // a trailing blank is not allowed
+    {"12 ", std::nullopt}, // a trailing blank is not allowed
     {"", std::nullopt},
     {" ", std::nullopt},
     {"-", std::nullopt},
@@ -151,17 +151,17 @@ const FixedCase kFixedCases[] = {
     {4.504, 2, "4.5"},
     {8.50694444444444, 2, "8.51"},
     {92.16, 2, "92.16"},
-    {0.125, 2, "0.13"},    // exact tie: away from zero, not to even
-    {-0.005, 2, "-0.01"},  // away from zero on the negative side too
-    {0.995, 2, "0.99"},    // the double lies below the tie in its 18 digits
-    {1000.005, 2, "1000.01"},  // below the tie in binary, a tie in its 18 digits
+    {0.125, 2, "0.13"},       // exact tie: away from zero, not to even
+    {-0.005, 2, "-0.01"},     // away from zero on the negative side too
+    {0.995, 2, "0.99"},       // the double lies below the tie in its 18 digits
+    {1000.005, 2, "1000.01"}, // below the tie in binary, a tie in its 18 digits
     {-1000.005, 2, "-1000.01"},
     {2.5, 0, "3"},
-    {99.995, 2, "100"},  // carry into a new integer digit
+    {99.995, 2, "100"}, // carry into a new integer digit
     {9.9999, 2, "10"},
     {0, 2, "0"},
     {-0.0, 2, "0"},
-    {-0.004, 2, "0"},  // rounds to zero: no sign
+    {-0.004, 2, "0"}, // rounds to zero: no sign
     {1e17, 2, "100000000000000000"},
     {999999999999999872.0, 2, "999999999999999872"},
     // Delay deviations and crystal values, "0.#####".
@@ -178,7 +178,7 @@ const FixedCase kFixedCases[] = {
     {-0.0850694444444444, 12, "-0.085069444444"},
     {-0.0000000000006, 12, "-0.000000000001"},
     {-0.00000000000025, 12, "0"},
-    {-0.0000000000005, 12, "0"},  // 18 digits: -4.99999999999999990E-13, no tie
+    {-0.0000000000005, 12, "0"}, // 18 digits: -4.99999999999999990E-13, no tie
     {123.000000000001, 12, "123.000000000001"},
     {1.25, 1000000000, "1.25"},
     // 1e18 and above: general form.
@@ -195,8 +195,7 @@ class FormatFixed : public testing::TestWithParam<FixedCase> {};
 TEST_P(FormatFixed, RoundsHalfAwayOnEighteenDigits)
 {
     const FixedCase& c = GetParam();
-    EXPECT_EQ(formatFixed(c.value, c.decimals), c.expected)
-        << c.value << " with " << c.decimals << " decimals";
+    EXPECT_EQ(formatFixed(c.value, c.decimals), c.expected) << c.value << " with " << c.decimals << " decimals";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FormatFixed, testing::ValuesIn(kFixedCases));
@@ -236,16 +235,16 @@ const GeneralCase kGeneralCases[] = {
     {0.1 + 0.2, "0.3"},
     {1e14, "100000000000000"},
     {999999999999999.0, "999999999999999"},
-    {999999999999999.875, "1E15"},  // rounds up to 16 digits: exponent form
+    {999999999999999.875, "1E15"}, // rounds up to 16 digits: exponent form
     {1e15, "1E15"},
     {123456789012345678.0, "1.23456789012346E17"},
     {0.0001, "0.0001"},
-    {std::nextafter(0.0001, 0.0), "0.0001"},  // below 1E-4, rounds up to it: plain form
+    {std::nextafter(0.0001, 0.0), "0.0001"}, // below 1E-4, rounds up to it: plain form
     {0.00001, "1E-5"},
     {0.000015, "1.5E-5"},
     {-1e-300, "-1E-300"},
     {5e-324, "4.94065645841247E-324"},
-    {1000.000000000245, "1000.00000000025"},  // a tie in its 18 digits: away from zero
+    {1000.000000000245, "1000.00000000025"}, // a tie in its 18 digits: away from zero
     {kInf, "0"},
     {-kInf, "0"},
     {kNaN, "0"},
@@ -290,7 +289,7 @@ const HexCase kHexCases[] = {
     {0, 0, "0"},
     {255, 2, "FF"},
     {0xABC, 2, "ABC"},
-    {0x100000001LL, 4, "0001"},  // only the low 32 bits count
+    {0x100000001LL, 4, "0001"}, // only the low 32 bits count
 };
 
 class IntToHex : public testing::TestWithParam<HexCase> {};
@@ -319,9 +318,21 @@ TEST(TrimmedText, BlanksAndControlCharactersAtBothEnds)
     const struct {
         std::string text;
         std::string expected;
-    } cases[] = {{"12", "12"},           {" 12 ", "12"},     {"\t12\r\n", "12"}, {"1 2", "1 2"},
-                 {"", ""},               {" \t\r\n", ""}, {std::string("\0" "5", 2), "5"},
-                 {"\x7F" "5", "\x7F" "5"}, {"\xBA\xBA ", "\xBA\xBA"}};
+    } cases[] = {{"12", "12"},
+                 {" 12 ", "12"},
+                 {"\t12\r\n", "12"},
+                 {"1 2", "1 2"},
+                 {"", ""},
+                 {" \t\r\n", ""},
+                 {std::string("\0"
+                              "5",
+                              2),
+                  "5"},
+                 {"\x7F"
+                  "5",
+                  "\x7F"
+                  "5"},
+                 {"\xBA\xBA ", "\xBA\xBA"}};
     for (const auto& c : cases)
         EXPECT_EQ(trimmedText(c.text), c.expected);
 }

@@ -31,8 +31,9 @@ private:
     // Everything the page shows and keeps for the last computed rate.
     QStringList values() const
     {
-        return {text("Edit11"), edit("Edit11")->property("Tag").toString(), text("Edit13"),
-                edit("Edit13")->property("HelpKeyword").toString(), text("Edit12"), errorColour().name(),
+        return {text("Edit11"), edit("Edit11")->property("Tag").toString(),
+                text("Edit13"), edit("Edit13")->property("HelpKeyword").toString(),
+                text("Edit12"), errorColour().name(),
                 text("Edit14"), edit("Edit14")->property("Tag").toString()};
     }
 
@@ -103,8 +104,8 @@ private slots:
         QCOMPARE(rates.join(QLatin1Char(' ')), QStringLiteral("75 110 134 150 300 600 1200 1800 2400 4800 7200 "
                                                               "9600 14400 19200 38400 57600 115200 128000"));
         QVERIFY(box->isEditable());
-        QCOMPARE(values(), (QStringList{"243", "243", "2403.84615384615", "2403.84615384615", "0.16%", "#000000",
-                                        "80", "80"}));
+        QCOMPARE(values(),
+                 (QStringList{"243", "243", "2403.84615384615", "2403.84615384615", "0.16%", "#000000", "80", "80"}));
         QVERIFY(!c<QCheckBox>("CheckBox2")->isChecked());
         QVERIFY(c<QCheckBox>("CheckBox8")->isChecked());
         QVERIFY(c<QRadioButton>("RadioButton17")->isChecked());
@@ -139,6 +140,7 @@ private slots:
         QCOMPARE(values(), before);
     }
 
+    // clang-format off
     void rates_data()
     {
         QTest::addColumn<QString>("crystal");
@@ -181,6 +183,7 @@ private slots:
         QTest::newRow("leading blank, hex") << "12" << t12 << " $960" << false << "243" << "2403.84615384615"
                                             << "2403.84615384615" << "0.16%" << false;
     }
+    // clang-format on
 
     void rates()
     {
@@ -233,6 +236,7 @@ private slots:
     }
 
     // A wanted rate that reads as 0 cannot be computed: the page keeps the last one, red included.
+    // clang-format off
     void zeroRateKeepsValues_data()
     {
         QTest::addColumn<QString>("rate");
@@ -245,6 +249,7 @@ private slots:
         QTest::newRow("1 doubled") << "1" << true;
         QTest::newRow("-1 doubled") << "-1" << true;
     }
+    // clang-format on
 
     void zeroRateKeepsValues()
     {
@@ -295,6 +300,7 @@ private slots:
         QVERIFY(c<QPushButton>("BitBtn3")->isEnabled());
     }
 
+    // clang-format off
     void generate_data()
     {
         QTest::addColumn<QString>("crystal");
@@ -313,6 +319,7 @@ private slots:
         // A rate that reads as 0 leaves the last computed values, and they are what the program gets.
         QTest::newRow("empty rate") << "11.0592" << "" << false << true << true << false << 244;
     }
+    // clang-format on
 
     void generate()
     {
@@ -337,8 +344,8 @@ private slots:
 
         const auto scon = static_cast<uint8_t>(reception ? 0x50 : 0x40);
         const auto byte = static_cast<uint8_t>(reload);
-        const std::string expected = cCode ? MakeUartC(byte, doubled, scon, interrupt)
-                                           : MakeUartAsm(byte, doubled, scon, interrupt);
+        const std::string expected =
+            cCode ? MakeUartC(byte, doubled, scon, interrupt) : MakeUartAsm(byte, doubled, scon, interrupt);
         const QString program = QString::fromStdString(expected);
         auto* memo = c<QPlainTextEdit>("Memo3");
         QCOMPARE(copied(memo), program);
@@ -384,6 +391,7 @@ private slots:
 
     // No crystal that the panel takes may put inf or NaN into a field; where the reload value has
     // no integer form the baud-rate page keeps what it showed.
+    // clang-format off
     void extremeCrystals_data()
     {
         QTest::addColumn<QString>("crystal");
@@ -394,6 +402,7 @@ private slots:
         QTest::newRow("1e15 MHz") << "1e15" << false << "不支持";
         QTest::newRow("1e-290 MHz") << "1e-290" << false << "不支持";
     }
+    // clang-format on
 
     void extremeCrystals()
     {

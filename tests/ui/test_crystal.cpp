@@ -37,6 +37,7 @@ private slots:
     void init() { openWindow(Display::Hidden); }
     void cleanup() { closePage(); }
 
+    // clang-format off
     void workedValues_data()
     {
         QTest::addColumn<QString>("text");
@@ -62,6 +63,7 @@ private slots:
         QTest::newRow("4T") << "12" << "4t" << "0.08333" << "0.33333" << "300" << "0.666666666666667"
                             << "2835480406";
     }
+    // clang-format on
 
     void workedValues()
     {
@@ -101,18 +103,20 @@ private slots:
         auto* box = control<QComboBox>(m_window.get(), "cbox_osc_select");
         box->setFocus();
         box->lineEdit()->selectAll();
-        QTest::keyClick(box->lineEdit(), Qt::Key_Backspace); // ""
+        QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);      // ""
         QTest::keyClicks(box->lineEdit(), QStringLiteral("0.5")); // "0", "0.", "0.5"
         QCOMPARE(m_boxes->messages, QStringList(3, QStringLiteral("无效的晶振！")));
         QCOMPARE(shown(), expected("2", "24", "4.17", "48", "204154589232"));
     }
 
+    // clang-format off
     void refusedTextsChangeNothing_data()
     {
         QTest::addColumn<QString>("text");
         for (const char* text : {"abc", "0", "-12", "11,0592", "", "12MHz", "1e-310", "1e308", "4.9e-324", "1e400"})
             QTest::newRow(text) << QString::fromLatin1(text);
     }
+    // clang-format on
 
     void refusedTextsChangeNothing()
     {
@@ -134,6 +138,7 @@ private slots:
         QCOMPARE(shown(), expected("0.08333", "0.08333", "1200", "0.166666666666667", "708870101.5"));
     }
 
+    // clang-format off
     void absurdCrystalsShowNoInfinity_data()
     {
         QTest::addColumn<QString>("text");
@@ -147,6 +152,7 @@ private slots:
         QTest::newRow("1e308") << "1e308" << "12t" << false;
         QTest::newRow("1.7e308") << "1.7e308" << "1t" << false;
     }
+    // clang-format on
 
     void absurdCrystalsShowNoInfinity()
     {
@@ -198,7 +204,8 @@ private:
         return {control<QLabel>(m_window.get(), "lab_pubinfo_clock_cycle")->text(),
                 control<QLabel>(m_window.get(), "lab_pubinfo_machine_cycle")->text(),
                 control<QLabel>(m_window.get(), "lab_pubinfo_cmd_count")->text(),
-                control<QLineEdit>(m_window.get(), "Edit3")->text(), control<QLineEdit>(m_window.get(), "Edit4")->text()};
+                control<QLineEdit>(m_window.get(), "Edit3")->text(),
+                control<QLineEdit>(m_window.get(), "Edit4")->text()};
     }
 
     static bool sound(const QString& text)
@@ -206,7 +213,6 @@ private:
         return !text.contains(QLatin1String("inf"), Qt::CaseInsensitive) &&
                !text.contains(QLatin1String("nan"), Qt::CaseInsensitive);
     }
-
 };
 
 QTEST_MAIN(TestCrystal)

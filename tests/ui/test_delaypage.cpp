@@ -20,8 +20,12 @@
 namespace {
 
 const QString kBusy = QStringLiteral("正在计算，请稍候...");
-const char* const kLockedInputs[] = {"BitBtn1", "cbox_osc_select", "rdio_pubinfo_clock_12t", "rdio_pubinfo_clock_6t",
-                                     "rdio_pubinfo_clock_4t", "rdio_pubinfo_clock_1t"};
+const char* const kLockedInputs[] = {"BitBtn1",
+                                     "cbox_osc_select",
+                                     "rdio_pubinfo_clock_12t",
+                                     "rdio_pubinfo_clock_6t",
+                                     "rdio_pubinfo_clock_4t",
+                                     "rdio_pubinfo_clock_1t"};
 
 } // namespace
 
@@ -53,6 +57,7 @@ private slots:
         QVERIFY(memo->toPlainText().isEmpty());
     }
 
+    // clang-format off
     void generatesTheRoutine_data()
     {
         QTest::addColumn<QString>("typed");
@@ -64,6 +69,7 @@ private slots:
         QTest::newRow("exponent") << "1e3" << true << 1000.0;
         QTest::newRow("fraction") << "12.5" << false << 12.5;
     }
+    // clang-format on
 
     void generatesTheRoutine()
     {
@@ -75,7 +81,8 @@ private slots:
         edit5()->setText(typed);
         QTest::mouseClick(button(), Qt::LeftButton);
         const std::string expected = c51 ? MakeCDelay(delay, 1.0) : MakeAsmDelay(delay, 1.0);
-        QCOMPARE(memo1()->toPlainText(), QString::fromStdString(expected).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        QCOMPARE(memo1()->toPlainText(),
+                 QString::fromStdString(expected).replace(QLatin1String("\r\n"), QLatin1String("\n")));
         QVERIFY(memo1()->toPlainText().startsWith(c51 ? QLatin1String("void") : QLatin1String("DELAY")));
         QVERIFY(m_boxes->messages.isEmpty());
         QVERIFY(m_boxes->questions.isEmpty());
@@ -86,16 +93,18 @@ private slots:
     {
         control<QComboBox>(m_window.get(), "cbox_osc_select")->setEditText(QStringLiteral("11.0592"));
         QTest::mouseClick(button(), Qt::LeftButton);
-        QCOMPARE(memo1()->toPlainText(),
-                 QString::fromStdString(MakeAsmDelay(1000, 12.0 / 11.0592)).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        QCOMPARE(memo1()->toPlainText(), QString::fromStdString(MakeAsmDelay(1000, 12.0 / 11.0592))
+                                             .replace(QLatin1String("\r\n"), QLatin1String("\n")));
     }
 
+    // clang-format off
     void refusedDelays_data()
     {
         QTest::addColumn<QString>("typed");
         for (const char* text : {"", "0", "-5", "1000us", "1,5", "abc", "1e400"})
             QTest::newRow(text) << QString::fromLatin1(text);
     }
+    // clang-format on
 
     void refusedDelays()
     {
@@ -111,6 +120,7 @@ private slots:
         expectUnlocked();
     }
 
+    // clang-format off
     void errorTextsGoIntoTheMemo_data()
     {
         QTest::addColumn<QString>("typed");
@@ -119,6 +129,7 @@ private slots:
         QTest::newRow("above the range") << "9000000000" << "延时时间大于最大范围";
         QTest::newRow("far above") << "1e300" << "延时时间大于最大范围";
     }
+    // clang-format on
 
     void errorTextsGoIntoTheMemo()
     {
@@ -131,12 +142,14 @@ private slots:
         expectUnlocked();
     }
 
+    // clang-format off
     void longSearchAsksFirst_data()
     {
         QTest::addColumn<bool>("yes");
         QTest::newRow("No") << false;
         QTest::newRow("Yes") << true;
     }
+    // clang-format on
 
     void longSearchAsksFirst()
     {
@@ -159,7 +172,8 @@ private slots:
 
         QCOMPARE(m_boxes->questions.size(), 1);
         QCOMPARE(m_boxes->questions.first().caption, QStringLiteral("提示"));
-        QCOMPARE(m_boxes->questions.first().text, QStringLiteral("您输入的延时时间较长，生成时间需要1分钟左右，是否继续？"));
+        QCOMPARE(m_boxes->questions.first().text,
+                 QStringLiteral("您输入的延时时间较长，生成时间需要1分钟左右，是否继续？"));
         QVERIFY(lockedWhileAsking);
         QCOMPARE(memoWhileAsking, kBusy);
         QCOMPARE(pageWhileAsking, 1);
@@ -190,7 +204,6 @@ private:
         for (const char* name : kLockedInputs)
             QVERIFY2(control<QWidget>(m_window.get(), name)->isEnabled(), name);
     }
-
 };
 
 QTEST_MAIN(TestDelayPage)

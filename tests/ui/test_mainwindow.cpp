@@ -105,6 +105,7 @@ private slots:
         QCOMPARE(m_window->mask(), shape);
     }
 
+    // clang-format off
     void centring_data()
     {
         QTest::addColumn<QRect>("screen");
@@ -119,6 +120,7 @@ private slots:
         QTest::newRow("800x600, 31 px taskbar") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 569) << 31 << QPoint(14, -2);
         QTest::newRow("smaller than the window") << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480) << 0 << QPoint(-66, -47);
     }
+    // clang-format on
 
     void centring()
     {
@@ -194,11 +196,13 @@ private slots:
     {
         Tfrm_main& w = *m_window;
         showAndWait();
-        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, inWindow(control<QLabel>(&w, "img_frmtit_btn_min"), QPoint(7, 8)));
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                          inWindow(control<QLabel>(&w, "img_frmtit_btn_min"), QPoint(7, 8)));
         QVERIFY(w.windowState() & Qt::WindowMinimized);
         w.showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, inWindow(control<QLabel>(&w, "img_frmtit_btn_close"), QPoint(7, 8)));
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                          inWindow(control<QLabel>(&w, "img_frmtit_btn_close"), QPoint(7, 8)));
         QVERIFY(!w.isVisible());
     }
 
@@ -237,10 +241,12 @@ private slots:
         Tfrm_main& w = *m_window;
         showAndWait();
         auto* timer = control<QTimer>(&w, "Timer1");
-        QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, inWindow(control<QLabel>(&w, "img_frmtit_client"), QPoint(100, 10)));
+        QTest::mousePress(w.windowHandle(), Qt::LeftButton, {},
+                          inWindow(control<QLabel>(&w, "img_frmtit_client"), QPoint(100, 10)));
         QVERIFY(timer->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 2000);
-        QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, inWindow(control<QLabel>(&w, "img_frmtit_client"), QPoint(100, 10)));
+        QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {},
+                            inWindow(control<QLabel>(&w, "img_frmtit_client"), QPoint(100, 10)));
     }
 
     void rightButtonAndMaximisedDragNothing()
@@ -267,6 +273,7 @@ private slots:
         QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, inWindow(surface, QPoint(150, 20)));
     }
 
+    // clang-format off
     void pressesOverTheSurfaceDoNotDrag_data()
     {
         QTest::addColumn<QString>("name");
@@ -274,6 +281,7 @@ private slots:
                                  "img_frmtit_btn_max_restore", "img_frmtit_btn_close"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
+    // clang-format on
 
     void pressesOverTheSurfaceDoNotDrag()
     {
@@ -338,12 +346,14 @@ private slots:
         QVERIFY(iconless);
     }
 
+    // clang-format off
     void realQuestionLeavesTheWindowUsable_data()
     {
         QTest::addColumn<bool>("yes");
         QTest::newRow("Yes") << true;
         QTest::newRow("No") << false;
     }
+    // clang-format on
 
     void realQuestionLeavesTheWindowUsable()
     {
@@ -383,7 +393,6 @@ private:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
-
 };
 
 QTEST_MAIN(TestMainWindow)

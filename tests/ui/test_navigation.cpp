@@ -15,7 +15,7 @@
 namespace {
 
 const char* const kButtons[] = {"img_main_btn_delay", "img_main_btn_2", "img_main_btn_3", "img_main_btn_4",
-                                "img_main_btn_5", "img_main_btn_6", "img_main_btn_7", "img_main_btn_8"};
+                                "img_main_btn_5",     "img_main_btn_6", "img_main_btn_7", "img_main_btn_8"};
 
 } // namespace
 
@@ -44,6 +44,7 @@ private slots:
         QVERIFY(control<QWidget>(m_window.get(), "Panel5")->isHidden());
     }
 
+    // clang-format off
     void clicks_data()
     {
         QTest::addColumn<QString>("clicked");
@@ -56,6 +57,7 @@ private slots:
         QTest::newRow("icon 7") << "img_main_btn_icon_7" << "img_main_btn_7" << 5;
         QTest::newRow("highlighted icon") << "img_main_btn_icon_delay" << "img_main_btn_delay" << 0;
     }
+    // clang-format on
 
     void clicks()
     {
@@ -97,6 +99,7 @@ private slots:
         QCOMPARE(pages()->currentIndex(), 5);
     }
 
+    // clang-format off
     void treePanels_data()
     {
         QTest::addColumn<QString>("caption");
@@ -106,6 +109,7 @@ private slots:
         QTest::newRow("5: MCU data") << "lab_btn_caption_5" << "Panel4" << 68 << "BitBtn4";
         QTest::newRow("6: quick reference") << "lab_btn_caption_6" << "Panel5" << 98 << "BitBtn5";
     }
+    // clang-format on
 
     void treePanels()
     {
@@ -192,7 +196,6 @@ private:
         const QPoint at = target->mapTo(m_window.get(), QPoint(4, target->height() / 2));
         QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, at);
     }
-
 };
 
 QTEST_MAIN(TestNavigation)

@@ -79,8 +79,8 @@ QImage blocks()
 
 bool near(const QColor& a, const QColor& b, int tolerance = 3)
 {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 // Offset of the first marker `second` (after 0xFF) in a JPEG stream, or -1.
@@ -117,7 +117,7 @@ QColor centrePixel(QWidget& widget)
     return image.pixelColor(widget.width() / 2, widget.height() / 2);
 }
 
-}  // namespace
+} // namespace
 
 class TestPictures : public QObject {
     Q_OBJECT
@@ -143,6 +143,7 @@ private slots:
     void skinLeavesWindowSettingsAlone();
 };
 
+// clang-format off
 void TestPictures::layoutPictureHasItsSize_data()
 {
     QTest::addColumn<QString>("control");
@@ -200,6 +201,7 @@ void TestPictures::layoutPictureHasItsSize_data()
     for (const auto& row : rows)
         QTest::newRow(row.control) << QString::fromLatin1(row.control) << QSize(row.width, row.height);
 }
+// clang-format on
 
 void TestPictures::layoutPictureHasItsSize()
 {
@@ -212,6 +214,7 @@ void TestPictures::layoutPictureHasItsSize()
     QCOMPARE(picture(control).cacheKey(), pixmap.cacheKey());
 }
 
+// clang-format off
 void TestPictures::sharedPicturesAreOnePicture_data()
 {
     QTest::addColumn<QStringList>("controls");
@@ -225,6 +228,7 @@ void TestPictures::sharedPicturesAreOnePicture_data()
                        "img_main_btn_icon_4", "img_main_btn_icon_5", "img_main_btn_icon_6",
                        "img_main_btn_icon_7", "img_main_btn_icon_8"};
 }
+// clang-format on
 
 void TestPictures::sharedPicturesAreOnePicture()
 {
@@ -246,6 +250,7 @@ void TestPictures::titleButtonsAreDistinct()
     QVERIFY(picture("img_btn_bg_se").toImage() != picture("img_btn_bg_nose").toImage());
 }
 
+// clang-format off
 void TestPictures::controlWithoutPictureGivesNull_data()
 {
     QTest::addColumn<QString>("control");
@@ -255,6 +260,7 @@ void TestPictures::controlWithoutPictureGivesNull_data()
     QTest::newRow("caption label") << "lab_frmtit_caption";
     QTest::newRow("empty") << "";
 }
+// clang-format on
 
 void TestPictures::controlWithoutPictureGivesNull()
 {
@@ -311,6 +317,7 @@ void TestPictures::decodesGreyscale()
     QVERIFY(near(image.pixelColor(3, 3), QColor(90, 90, 90)));
 }
 
+// clang-format off
 void TestPictures::damagedJpegGivesNull_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -338,6 +345,7 @@ void TestPictures::damagedJpegGivesNull_data()
     QTest::newRow("huge frame") << withFrameSize(good, 65000, 65000);
     QTest::newRow("garbage after start") << (QByteArray("\xFF\xD8", 2) + QByteArray(300, '\x5A'));
 }
+// clang-format on
 
 void TestPictures::damagedJpegGivesNull()
 {

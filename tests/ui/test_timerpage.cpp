@@ -112,6 +112,7 @@ private slots:
         QCOMPARE(c<QPlainTextEdit>("Memo2")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
+    // clang-format off
     void modes_data()
     {
         QTest::addColumn<QString>("radio");
@@ -126,6 +127,7 @@ private slots:
         QTest::newRow("方式2") << "RadioButton10" << 2 << "9C" << "9C" << "2" << "009C";
         QTest::newRow("方式3") << "RadioButton11" << 3 << "00" << "9C" << "3" << "009C";
     }
+    // clang-format on
 
     void modes()
     {
@@ -159,6 +161,7 @@ private slots:
         QCOMPARE(mode(), 0);
     }
 
+    // clang-format off
     void tmodBits_data()
     {
         QTest::addColumn<int>("timer");
@@ -171,6 +174,7 @@ private slots:
         QTest::newRow("T1 GATE counter") << 1 << true << true << "208";
         QTest::newRow("T1 counter") << 1 << false << true << "80";
     }
+    // clang-format on
 
     void tmodBits()
     {
@@ -191,6 +195,7 @@ private slots:
         QCOMPARE(initialValue(), QStringLiteral("FF9C"));
     }
 
+    // clang-format off
     void times_data()
     {
         QTest::addColumn<QString>("radio");
@@ -227,6 +232,7 @@ private slots:
         QTest::newRow("negative") << "RadioButton9" << "-100" << "" << "" << no << "FF9C";
         QTest::newRow("mode 2 zero") << "RadioButton10" << "0" << "" << "" << no << "009C";
     }
+    // clang-format on
 
     void times()
     {
@@ -285,6 +291,7 @@ private slots:
         QCOMPARE(mode(), 1);
     }
 
+    // clang-format off
     void generate_data()
     {
         QTest::addColumn<bool>("cCode");
@@ -302,6 +309,7 @@ private slots:
         // While "不支持" shows, the last reachable value is what the program gets.
         QTest::newRow("unreachable time") << false << true << 0 << "RadioButton9" << "70000" << "1" << "FF9C";
     }
+    // clang-format on
 
     void generate()
     {
@@ -322,8 +330,9 @@ private slots:
         click(c<QPushButton>("BitBtn2"));
 
         const std::string timerNo = std::to_string(timer);
-        const std::string expected = cCode ? MakeTimerC(interrupt, timerNo, tmod.toStdString(), initHex.toStdString())
-                                           : MakeTimerAsm(interrupt, timerNo, tmod.toStdString(), initHex.toStdString());
+        const std::string expected = cCode
+                                         ? MakeTimerC(interrupt, timerNo, tmod.toStdString(), initHex.toStdString())
+                                         : MakeTimerAsm(interrupt, timerNo, tmod.toStdString(), initHex.toStdString());
         auto* memo = c<QPlainTextEdit>("Memo2");
         const QString program = QString::fromStdString(expected);
         QCOMPARE(copied(memo), program);

@@ -64,8 +64,7 @@ public:
 };
 
 // The control of that name and class under `root`; fails the test when there is none.
-template <typename T>
-T* control(const QWidget* root, const char* name)
+template <typename T> T* control(const QWidget* root, const char* name)
 {
     T* found = root->findChild<T*>(QString::fromLatin1(name));
     if (!found)
@@ -120,8 +119,7 @@ inline void addControlColumns()
     QTest::addColumn<QString>("hint");
 }
 
-inline void controlRow(const char* name, const char* parent, QRect geometry, const char* caption,
-                       const char* hint = "")
+inline void controlRow(const char* name, const char* parent, QRect geometry, const char* caption, const char* hint = "")
 {
     QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry
                         << QString::fromUtf8(caption) << QString::fromUtf8(hint);
@@ -188,11 +186,7 @@ protected:
         m_boxes.reset();
     }
 
-    template <typename T>
-    T* c(const char* name) const
-    {
-        return control<T>(m_window.get(), name);
-    }
+    template <typename T> T* c(const char* name) const { return control<T>(m_window.get(), name); }
     QLineEdit* edit(const char* name) const { return c<QLineEdit>(name); }
     QString text(const char* name) const { return edit(name)->text(); }
 

@@ -26,11 +26,11 @@ namespace {
 
 // The frame's colours, built around the window background RGB(216, 224, 223) and the slogan's
 // teal RGB(64, 128, 128).
-const QColor kBorder(0x4A, 0x7C, 0x78);      // outermost line of the window
+const QColor kBorder(0x4A, 0x7C, 0x78); // outermost line of the window
 const QColor kTeal(0x40, 0x80, 0x80);
-const QColor kFrameLine(0x9C, 0xB6, 0xB2);   // line round the content pages
+const QColor kFrameLine(0x9C, 0xB6, 0xB2); // line round the content pages
 const QColor kFrameShadow(0xC4, 0xD2, 0xD0);
-const QColor kEdgeLight(0xEE, 0xF3, 0xF2);   // inner highlight of the left window edge
+const QColor kEdgeLight(0xEE, 0xF3, 0xF2); // inner highlight of the left window edge
 const QColor kEdgeMid(0xC9, 0xD6, 0xD4);
 const QColor kEdgeDark(0xA9, 0xBF, 0xBC);
 const QColor kClientTop(0xE2, 0xE9, 0xE8);
@@ -42,8 +42,7 @@ constexpr int kTitleHeight = 26;
 QColor mix(const QColor& a, const QColor& b, double t)
 {
     auto channel = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
-    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
-                  channel(a.blue(), b.blue()));
+    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
 }
 
 // Row y of the title bar: dark outer line, a highlight, a soft top-lit gradient, a closing line.
@@ -146,9 +145,7 @@ QImage titleButton(TitleGlyph glyph)
     p.setPen(Qt::NoPen);
     p.setBrush(kGlyph);
     switch (glyph) {
-    case TitleGlyph::Minimise:
-        p.drawRect(4, 10, 7, 2);
-        break;
+    case TitleGlyph::Minimise: p.drawRect(4, 10, 7, 2); break;
     case TitleGlyph::Maximise:
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(kGlyph, 1));
@@ -175,8 +172,8 @@ QImage titleButton(TitleGlyph glyph)
 }
 
 // A DIP package seen from above with `pins` legs on each long side, inside `body`.
-void drawChip(QPainter& p, const QRectF& body, int pins, const QBrush& bodyFill,
-              const QBrush& legFill, qreal legLength, qreal legWidth)
+void drawChip(QPainter& p, const QRectF& body, int pins, const QBrush& bodyFill, const QBrush& legFill, qreal legLength,
+              qreal legWidth)
 {
     const qreal pitch = body.width() / pins;
     p.setPen(Qt::NoPen);
@@ -207,7 +204,8 @@ void drawMark(QPainter& p, const QRectF& tile, qreal radius)
     const int pins = tile.width() >= 40 ? 6 : (tile.width() >= 24 ? 4 : 3);
     const qreal leg = std::max(2.0, std::round(tile.height() * 0.12));
     p.setRenderHint(QPainter::Antialiasing, false);
-    drawChip(p, body, pins, QColor(Qt::white), QColor(0xE4, 0xEF, 0xEE), leg, std::max(1.0, std::round(w / pins * 0.45)));
+    drawChip(p, body, pins, QColor(Qt::white), QColor(0xE4, 0xEF, 0xEE), leg,
+             std::max(1.0, std::round(w / pins * 0.45)));
     p.setRenderHint(QPainter::Antialiasing);
     const qreal notch = std::max(1.5, h * 0.2);
     QLinearGradient notchFill(tile.topLeft(), tile.bottomLeft());
@@ -366,9 +364,8 @@ QImage bannerClient()
 
 QImage bannerLeft()
 {
-    return fromColumns(2, kBannerHeight, [](int x, int y) {
-        return x == 0 ? kBorder : mix(bannerBase(y), Qt::white, 0.6);
-    });
+    return fromColumns(2, kBannerHeight,
+                       [](int x, int y) { return x == 0 ? kBorder : mix(bannerBase(y), Qt::white, 0.6); });
 }
 
 QImage bannerRight()
@@ -471,9 +468,7 @@ QImage frameBottom()
 
 QImage frameBackground()
 {
-    return fromColumns(1, 468, [](int, int y) {
-        return mix(Qt::white, QColor(0xF2, 0xF6, 0xF5), y / 467.0);
-    });
+    return fromColumns(1, 468, [](int, int y) { return mix(Qt::white, QColor(0xF2, 0xF6, 0xF5), y / 467.0); });
 }
 
 QColor frameOutside()
@@ -714,15 +709,16 @@ QImage contactSheet(const QString& dir)
             scale = 1;
         QImage big = image.scaled(image.width() * scale, std::min(image.height() * scale, 240));
         if (image.height() > 100 && image.width() < 10)
-            big = image.scaled(16, 240);  // tall strips: widen so the gradient shows
+            big = image.scaled(16, 240); // tall strips: widen so the gradient shows
         const int cellWidth = std::max(big.width(), 190);
         if (x + cellWidth > width) {
             x = 10;
             y += rowHeight + 30;
             rowHeight = 0;
         }
-        cells.push_back({QStringLiteral("%1 %2x%3").arg(QLatin1String(picture.file))
-                             .arg(image.width()).arg(image.height()), big, QPoint(x, y)});
+        cells.push_back(
+            {QStringLiteral("%1 %2x%3").arg(QLatin1String(picture.file)).arg(image.width()).arg(image.height()), big,
+             QPoint(x, y)});
         x += cellWidth + 16;
         rowHeight = std::max(rowHeight, big.height() + 18);
     }
@@ -799,8 +795,8 @@ QImage preview(const QString& dir)
     p.drawImage(759, y + 8, img("frame_right_top.jpg"), 0, 0, 2, 2);
     stretch(img("frame_right_middle.jpg").copy(0, 0, 2, 2), QRect(759, y + 10, 2, 393));
     p.drawImage(759, y + 403, img("frame_right_bottom.jpg"), 0, 0, 2, 3);
-    const char* captions[] = {"延时计算", "定时器/计数器", "串口波特率", "中断/控制字",
-                              "常用单片机资料", "编程指令速查", "其他辅助工具", "关于"};
+    const char* captions[] = {"延时计算",       "定时器/计数器", "串口波特率",   "中断/控制字",
+                              "常用单片机资料", "编程指令速查",  "其他辅助工具", "关于"};
     QFont navFont(QStringLiteral("WenQuanYi Micro Hei"));
     navFont.setPixelSize(14);
     for (int i = 0; i < 8; ++i) {
@@ -826,7 +822,7 @@ QImage preview(const QString& dir)
     return window;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -845,8 +841,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    if (!comboArrow(kGlyph).save(resourceDir + QStringLiteral("/skin/combo_arrow.png"))
-        || !comboArrow(QColor(0xA9, 0xB8, 0xB6)).save(resourceDir + QStringLiteral("/skin/combo_arrow_disabled.png"))) {
+    if (!comboArrow(kGlyph).save(resourceDir + QStringLiteral("/skin/combo_arrow.png")) ||
+        !comboArrow(QColor(0xA9, 0xB8, 0xB6)).save(resourceDir + QStringLiteral("/skin/combo_arrow_disabled.png"))) {
         std::fprintf(stderr, "cannot write the skin marks\n");
         return 1;
     }
