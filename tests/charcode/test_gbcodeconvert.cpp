@@ -41,7 +41,7 @@ void PrintTo(const Case& c, std::ostream* os)
     *os << c.name;
 }
 
-class ByteConversion : public ::testing::TestWithParam<Case> { };
+class ByteConversion : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ByteConversion, GivesExpectedBytes)
 {
@@ -182,8 +182,8 @@ TEST(CharToUnicode, FirstCodeUnitOnly)
 
 std::string twoDigitCode(int area, int position)
 {
-    return std::string {static_cast<char>('0' + area / 10), static_cast<char>('0' + area % 10),
-                        static_cast<char>('0' + position / 10), static_cast<char>('0' + position % 10)};
+    return std::string{static_cast<char>('0' + area / 10), static_cast<char>('0' + area % 10),
+                       static_cast<char>('0' + position / 10), static_cast<char>('0' + position % 10)};
 }
 
 // The character page turns each code into a character and reads the code back from it.
