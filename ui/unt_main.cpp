@@ -31,6 +31,8 @@ Tfrm_main::Tfrm_main(QWidget* parent)
     setupDelayPage();
     setupTimerPage();
     setupBaudPage();
+    setupRegisterPage();
+    setupAboutPage();
 
     setWindowTitle(ApplicationTitle());
     setWindowIcon(programIcon());

@@ -11,10 +11,13 @@
 //   unt_delay.cpp    delay page
 //   unt_timer.cpp    timer page
 //   unt_baud.cpp     baud-rate page
+//   unt_register.cpp control-register page (its rows kept in step by controlregister)
+//   unt_about.cpp    about page
 //   unt_pending.cpp  handlers of the pages that are still empty
 // Mechanics shared by the pages live beside the window: controlevents (clicks, double-clicks and
 // hovers on plain controls), memooutput (program text in the memos), controlprops (Tag and
-// HelpKeyword), screenarea (screen, taskbar, window shape), dialogs (message boxes).
+// HelpKeyword), screenarea (screen, taskbar, window shape), dialogs (message boxes), desktop
+// (opening web and mail addresses).
 
 #include <QHash>
 #include <QSize>
@@ -36,6 +39,8 @@ class Tfrm_main;
 class DelayPage;
 class TimerPage;
 class BaudPage;
+class RegisterPage;
+class AboutPage;
 } // namespace Ui
 
 // The modal message box of the program: the text and one "OK" button.
@@ -146,6 +151,30 @@ public:
 private:
     void setupBaudPage();
     PageUi<Ui::BaudPage> m_baudPage{nullptr, nullptr};
+
+    // Control-register page (unt_register.cpp)
+public:
+    void CheckBox10Click(QObject* Sender); // IE
+    void CheckBox18Click(QObject* Sender); // IP
+    void CheckBox26Click(QObject* Sender); // TMOD
+    void CheckBox34Click(QObject* Sender); // TCON
+    void CheckBox42Click(QObject* Sender); // SCON
+    void CheckBox50Click(QObject* Sender); // PCON
+
+private:
+    void setupRegisterPage();
+    PageUi<Ui::RegisterPage> m_registerPage{nullptr, nullptr};
+
+    // About page (unt_about.cpp)
+public:
+    void Label102MouseEnter(QObject* Sender);
+    void Label102MouseLeave(QObject* Sender);
+    void Label102Click(QObject* Sender);
+    void Label100Click(QObject* Sender);
+
+private:
+    void setupAboutPage();
+    PageUi<Ui::AboutPage> m_aboutPage{nullptr, nullptr};
 
     // Pages still empty (unt_pending.cpp)
 public:

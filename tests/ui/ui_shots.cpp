@@ -9,9 +9,11 @@
 #include "apptitle.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -99,6 +101,16 @@ int main(int argc, char* argv[])
         window.img_main_btn_delayClick(window.findChild<QLabel*>(QLatin1String(button)));
         shoot(folder, QStringLiteral("5_%1").arg(QLatin1String(button)));
     }
+    window.img_main_btn_delayClick(window.findChild<QLabel*>(QStringLiteral("lab_btn_caption_4")));
+    window.findChild<QCheckBox*>(QStringLiteral("CheckBox10"))->setChecked(true);
+    window.findChild<QCheckBox*>(QStringLiteral("CheckBox17"))->setChecked(true);
+    window.findChild<QLineEdit*>(QStringLiteral("Edit21"))->setText(QStringLiteral("3"));
+    window.findChild<QLineEdit*>(QStringLiteral("Edit23"))->setText(QStringLiteral("f"));
+    shoot(folder, QStringLiteral("6_registers"));
+    window.img_main_btn_delayClick(window.findChild<QLabel*>(QStringLiteral("lab_btn_caption_8")));
+    window.Label102MouseEnter(window.findChild<QLabel*>(QStringLiteral("Label102")));
+    shoot(folder, QStringLiteral("7_about_hover"));
+
     std::printf("%s\n", qPrintable(boxes.messages.join(QLatin1Char('|'))));
     return 0;
 }

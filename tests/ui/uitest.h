@@ -2,6 +2,7 @@
 // Helpers for the window tests: answering the program's boxes, finding controls by name, checking
 // the controls of a page against a table, and acting on the window as a user does.
 
+#include "desktop.h"
 #include "dialogs.h"
 #include "unt_main.h"
 
@@ -19,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -61,6 +63,25 @@ public:
     QList<bool> answers;
     // Runs while a question is open, as a user could act on the window then.
     std::function<void()> whileAsking;
+};
+
+// Stands in for the desktop while it lives: records every address handed to it and opens nothing;
+// `opens` says what the desktop answers.
+class RecordingDesktop : public Desktop {
+public:
+    RecordingDesktop() { setDesktop(this); }
+    ~RecordingDesktop() override { setDesktop(nullptr); }
+    RecordingDesktop(const RecordingDesktop&) = delete;
+    RecordingDesktop& operator=(const RecordingDesktop&) = delete;
+
+    bool openAddress(const QUrl& address) override
+    {
+        opened.append(address);
+        return opens;
+    }
+
+    QList<QUrl> opened;
+    bool opens = true;
 };
 
 // The control of that name and class under `root`; fails the test when there is none.
@@ -167,22 +188,25 @@ protected:
     void openWindow(Display shown)
     {
         m_boxes = std::make_unique<ScriptedDialogs>();
+        m_desktop = std::make_unique<RecordingDesktop>();
         m_window = std::make_unique<Tfrm_main>();
         show(shown);
     }
 
     // A fresh window showing the page `tab`.
-    void openPage(const char* tab)
+    void openPage(const char* tab, Display shown = Display::Exposed)
     {
         m_boxes = std::make_unique<ScriptedDialogs>();
+        m_desktop = std::make_unique<RecordingDesktop>();
         m_window = std::make_unique<Tfrm_main>();
         c<QStackedWidget>("PageControl1")->setCurrentWidget(c<QWidget>(tab));
-        show(Display::Exposed);
+        show(shown);
     }
 
     void closePage()
     {
         m_window.reset();
+        m_desktop.reset();
         m_boxes.reset();
     }
 
@@ -191,6 +215,7 @@ protected:
     QString text(const char* name) const { return edit(name)->text(); }
 
     std::unique_ptr<ScriptedDialogs> m_boxes;
+    std::unique_ptr<RecordingDesktop> m_desktop;
     std::unique_ptr<Tfrm_main> m_window;
 
 private:
