@@ -189,7 +189,7 @@ ReferencePage operators()
         {rightToLeft,
          {
              {"=", "赋值", "赋值"},
-             {"OP=", "赋值", "复合赋值（如+=）"},
+             {"OP=", "赋值", "复合赋值"},
          }},
         {leftToRight, {{",", "逗号", "逗号运算"}}},
     };

@@ -238,3 +238,35 @@ TEST(AssemblerPageFacts, EveryDirectiveExampleAssembles)
 }
 
 } // namespace
+
+namespace {
+
+// Two byte orders the pages state in words: MOV direct2,direct1 is coded with the source address
+// first, and DW stores the high byte first.
+TEST(AssemblerPageFacts, ByteOrdersThePagesDescribe)
+{
+    TempDir dir;
+    ASSERT_TRUE(dir.valid());
+    const Assembly a = assemble51(dir.path(), "orders",
+                                  "    ORG 0000H\r\n"
+                                  "    MOV 32H,31H\r\n"
+                                  "TAB2: DW 1234H\r\n"
+                                  "    END\r\n");
+    ASSERT_TRUE(a.ok) << a.problem;
+    const std::string listing = readFile(dir.path() / "orders.lst");
+    EXPECT_NE(listing.find("0000 853132 "), std::string::npos) << listing.substr(0, 400);
+    EXPECT_NE(listing.find("0003 1234 "), std::string::npos) << listing.substr(0, 400);
+
+    const LaidOutPage mov = layOutStoredPage("ASM51_MOV");
+    ASSERT_TRUE(mov.problems.empty());
+    bool described = false;
+    for (const auto& row : mov.framed.at(0).rows)
+        if (row[0].cell->text == "MOV direct2,direct1")
+            described = row[1].cell->text.find("85H、源地址、目的地址") != std::string::npos;
+    EXPECT_TRUE(described);
+    const LaidOutPage directives = layOutStoredPage("ASM51_8CODE");
+    ASSERT_TRUE(directives.problems.empty());
+    EXPECT_NE(directives.utf8.find("高8位在前"), std::string::npos);
+}
+
+} // namespace
