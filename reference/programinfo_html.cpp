@@ -19,7 +19,11 @@ static void initPageResources()
 
 namespace {
 
-const QString kTxtFolder = QStringLiteral(":/TXT");
+// Pages of the kind "TXT" lie in one resource folder under their stored names.
+QString txtFolder()
+{
+    return QStringLiteral(":/TXT");
+}
 
 } // namespace
 
@@ -28,13 +32,13 @@ TxtResourceResult LoadTxtResource(const QString& ResName)
     initPageResources();
     const QByteArray wanted = ResName.toUtf8();
     const std::string_view wantedView(wanted.constData(), static_cast<std::size_t>(wanted.size()));
-    const QStringList stored = QDir(kTxtFolder).entryList(QDir::Files, QDir::Name);
+    const QStringList stored = QDir(txtFolder()).entryList(QDir::Files, QDir::Name);
     for (const QString& name : stored) {
         const QByteArray storedName = name.toUtf8();
         if (!storedNameMatches(std::string_view(storedName.constData(), static_cast<std::size_t>(storedName.size())),
                                wantedView))
             continue;
-        QFile file(kTxtFolder + QLatin1Char('/') + name);
+        QFile file(txtFolder() + QLatin1Char('/') + name);
         if (!file.open(QIODevice::ReadOnly))
             break;
         const QByteArray bytes = file.readAll();

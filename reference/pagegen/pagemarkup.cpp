@@ -4,23 +4,14 @@ namespace {
 
 const char* const kTableTag = "<TABLE border=0 width=500 cellspacing=0 cellpadding=0>";
 
-// One rule or spacer row across the given content columns; the red columns between them are
-// covered by the rule cells of the first row.
-std::string plainRow(const std::vector<int>& columns, const std::string& firstAttributes,
-                     const std::string& otherAttributes)
+// A rule or spacer row of empty cells; the red rules between the columns need no cells of their
+// own, as the rule cells of the first row span every row.
+std::string plainRow(std::size_t cells, const std::string& firstAttributes, const std::string& otherAttributes)
 {
     std::string row = "  <tr>";
-    for (std::size_t i = 0; i < columns.size(); ++i)
+    for (std::size_t i = 0; i < cells; ++i)
         row += "<td" + (i == 0 ? firstAttributes : otherAttributes) + "></td>";
     return row + "</tr>";
-}
-
-std::vector<int> allColumns(std::size_t count)
-{
-    std::vector<int> columns;
-    for (std::size_t i = 0; i < count; ++i)
-        columns.push_back(static_cast<int>(i));
-    return columns;
 }
 
 } // namespace
@@ -82,7 +73,6 @@ void PageMarkup::table(const std::vector<Column>& columns, const std::vector<Dat
         m_faults.push_back("a table without rows or columns");
         return;
     }
-    const std::vector<int> every = allColumns(count);
     // Table rows: red line, header, red line, spacer, data rows with a line between each two,
     // spacer, red line.
     const std::size_t tableRows = 2 * rows.size() - 1 + 6;
@@ -102,10 +92,11 @@ void PageMarkup::table(const std::vector<Column>& columns, const std::vector<Dat
         m_lines.push_back(std::string("    <TD align=center") + (c == 0 ? " height=25" : "") + " width=" +
                           std::to_string(columns[c].width) + "><b>" + escapeHtml(columns[c].title) + "</b></TD>");
     m_lines.push_back("  </TR>");
-    m_lines.push_back(plainRow(every, " height=2 bgcolor=red", " bgcolor=red"));
-    m_lines.push_back(plainRow(every, " height=5", ""));
+    m_lines.push_back(plainRow(count, " height=2 bgcolor=red", " bgcolor=red"));
+    m_lines.push_back(plainRow(count, " height=5", ""));
 
-    // The last data row each column is covered by a cell that started above or in this row.
+    // Per column, the last data row that its latest cell covers: a line between two data rows
+    // has a cell only in the columns whose cell ends above it.
     std::vector<long> coveredThrough(count, -1);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const auto row = static_cast<long>(r);
@@ -125,18 +116,19 @@ void PageMarkup::table(const std::vector<Column>& columns, const std::vector<Dat
                 m_faults.push_back("data row " + std::to_string(r) + " leaves column " + std::to_string(c) + " empty");
         m_lines.push_back("  </TR>");
         if (r + 1 < rows.size()) {
-            std::vector<int> open;
+
+            std::size_t open = 0;
             for (std::size_t c = 0; c < count; ++c)
                 if (coveredThrough[c] == row)
-                    open.push_back(static_cast<int>(c));
+                    ++open;
             m_lines.push_back(plainRow(open, " height=1 bgcolor=#CCCCFF", " bgcolor=#CCCCFF"));
         }
     }
     for (std::size_t c = 0; c < count; ++c)
         if (coveredThrough[c] >= static_cast<long>(rows.size()))
             m_faults.push_back("a cell of column " + std::to_string(c) + " spans past the last data row");
-    m_lines.push_back(plainRow(every, " height=5", ""));
-    m_lines.push_back(plainRow(every, " height=2 bgcolor=red", " bgcolor=red"));
+    m_lines.push_back(plainRow(count, " height=5", ""));
+    m_lines.push_back(plainRow(count, " height=2 bgcolor=red", " bgcolor=red"));
     m_lines.push_back("</TABLE>");
 }
 
