@@ -19,8 +19,8 @@ namespace {
 std::string bytesOf(const QLineEdit* edit)
 {
     const QString text = edit->text();
-    return gbkFromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                            static_cast<std::size_t>(text.size())));
+    return gbkFromUtf16(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
 }
 
 void writeText(QLineEdit* edit, const std::string& text)

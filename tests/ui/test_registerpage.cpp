@@ -127,7 +127,8 @@ void TestRegisterPage::rowLabels()
     // The background is filled: the label's middle, left of its text, shows the row colour.
     QImage image(label->size(), QImage::Format_RGB32);
     label->render(&image);
-    QCOMPARE(image.pixelColor(2, label->height() / 2), bitAddressable ? QColor(0xA6, 0xCA, 0xF0) : QColor(0xC0, 0xDC, 0xC0));
+    QCOMPARE(image.pixelColor(2, label->height() / 2),
+             bitAddressable ? QColor(0xA6, 0xCA, 0xF0) : QColor(0xC0, 0xDC, 0xC0));
     QVERIFY(label->sizeHint().width() <= label->width());
 
     auto* bevel = m_window->findChild<QFrame*>(QStringLiteral("Bevel%1").arg(row + 1));

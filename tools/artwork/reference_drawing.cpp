@@ -107,12 +107,9 @@ QImage turnLeft(const QImage& source)
 qreal anchorOffset(Anchor anchor, qreal width)
 {
     switch (anchor) {
-    case Anchor::Start:
-        return 0;
-    case Anchor::End:
-        return width;
-    case Anchor::Centre:
-        return width / 2;
+    case Anchor::Start: return 0;
+    case Anchor::End: return width;
+    case Anchor::Centre: return width / 2;
     }
     return 0;
 }

@@ -193,18 +193,10 @@ public:
             const QPointF at = legCentre(body, position);
             const int along = static_cast<int>(std::round((isLevelSide(position) ? at.y() : at.x()) - legWidth / 2.0));
             switch (sideOf(position)) {
-            case Side::Left:
-                paintLeg(p, QRect(body.left() - legLength(), along, legLength(), legWidth));
-                break;
-            case Side::Right:
-                paintLeg(p, QRect(body.right() + 1, along, legLength(), legWidth));
-                break;
-            case Side::Top:
-                paintLeg(p, QRect(along, body.top() - legLength(), legWidth, legLength()));
-                break;
-            case Side::Bottom:
-                paintLeg(p, QRect(along, body.bottom() + 1, legWidth, legLength()));
-                break;
+            case Side::Left: paintLeg(p, QRect(body.left() - legLength(), along, legLength(), legWidth)); break;
+            case Side::Right: paintLeg(p, QRect(body.right() + 1, along, legLength(), legWidth)); break;
+            case Side::Top: paintLeg(p, QRect(along, body.top() - legLength(), legWidth, legLength())); break;
+            case Side::Bottom: paintLeg(p, QRect(along, body.bottom() + 1, legWidth, legLength())); break;
             }
         }
 
@@ -273,14 +265,10 @@ private:
         const qreal near = cornerMargin() + m_pitch * (index + 0.5);
         const qreal far = side() - near;
         switch (sideOf(position)) {
-        case Side::Left:
-            return {qreal(body.left()), body.top() + near};
-        case Side::Bottom:
-            return {body.left() + near, qreal(body.bottom() + 1)};
-        case Side::Right:
-            return {qreal(body.right() + 1), body.top() + far};
-        case Side::Top:
-            return {body.left() + far, qreal(body.top())};
+        case Side::Left: return {qreal(body.left()), body.top() + near};
+        case Side::Bottom: return {body.left() + near, qreal(body.bottom() + 1)};
+        case Side::Right: return {qreal(body.right() + 1), body.top() + far};
+        case Side::Top: return {body.left() + far, qreal(body.top())};
         }
         return {};
     }

@@ -13,7 +13,7 @@ namespace {
 
 // How the minimum systems set their text.
 struct SchematicFonts {
-    NameStyle names {sansFont(10)};
+    NameStyle names{sansFont(10)};
     QFont numbers = sansFont(9, true, true);
     QFont chip = sansFont(11, true);
     QFont reference = sansFont(10, true);
@@ -24,7 +24,7 @@ struct SchematicFonts {
 // A schematic drawn in one-pixel wires on whole pixels, so every line stays sharp in the JPEG.
 class Schematic {
 public:
-    explicit Schematic(QPainter& p) : m_p(p) { }
+    explicit Schematic(QPainter& p) : m_p(p) {}
 
     void wire(std::initializer_list<QPoint> points)
     {
@@ -288,7 +288,7 @@ QImage drawMinimumSystem(const MinimumSystemPlan& plan)
 
 QImage at89c51MinimumSystem()
 {
-    MinimumSystemPlan plan {};
+    MinimumSystemPlan plan{};
     plan.size = kAt89c51MinimumSystemSize;
     plan.pins = kAt89c51Dip40;
     plan.pinCount = 40;
@@ -316,7 +316,7 @@ QImage at89c51MinimumSystem()
 
 QImage at89c2051MinimumSystem()
 {
-    MinimumSystemPlan plan {};
+    MinimumSystemPlan plan{};
     plan.size = kAt89c2051MinimumSystemSize;
     plan.pins = kAt89c2051Dip20;
     plan.pinCount = 20;
