@@ -8,26 +8,35 @@
 #   bash scripts/include-graph.sh --check  the check alone
 set -euo pipefail
 cd "$(dirname "$0")/.."
-pairs=$(git ls-files '*.h' '*.cpp' | while read -r file; do
-  dir=$(dirname "$file")
-  sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file" | while read -r inc; do
-    if [ -f "$dir/$inc" ]; then
-      target=$(realpath --relative-to=. "$dir/$inc")
-    elif [ -f "$inc" ]; then
-      target=$inc
-    else
-      continue
-    fi
-    [ "${file%.*}" = "${target%.*}" ] || echo "${file%.*} ${target%.*}"
-  done
-done | sort -u)
+files=$(git ls-files '*.h' '*.cpp')
+pairs=$(printf '%s\n' "$files" | xargs awk -v list="$(printf '%s ' $files)" '
+  function normal(path,    n, parts, out, i, k, stack) {
+    n = split(path, parts, "/"); k = 0
+    for (i = 1; i <= n; i++) {
+      if (parts[i] == "." || parts[i] == "") continue
+      if (parts[i] == ".." && k > 0) { k--; continue }
+      stack[++k] = parts[i]
+    }
+    out = stack[1]
+    for (i = 2; i <= k; i++) out = out "/" stack[i]
+    return out
+  }
+  function module(path) { sub(/\.[^.\/]*$/, "", path); return path }
+  BEGIN { n = split(list, all, " "); for (i = 1; i <= n; i++) known[all[i]] = 1 }
+  /^[ \t]*#[ \t]*include[ \t]*"/ {
+    inc = $0; sub(/^[^"]*"/, "", inc); sub(/".*$/, "", inc)
+    dir = FILENAME; if (dir ~ /\//) sub(/\/[^\/]*$/, "", dir); else dir = "."
+    target = normal(dir "/" inc)
+    if (!(target in known)) target = normal(inc)
+    if (!(target in known)) next
+    from = module(FILENAME); to = module(target)
+    if (from != to) print from, to
+  }' | sort -u)
 [ "${1:-}" = "--check" ] || printf '%s\n' "$pairs"
-# tsort reports a loop on its standard error and exits non-zero when the pairs hold a cycle.
-if ! printf '%s\n' "$pairs" | tsort >/dev/null 2>/tmp/include-graph.$$; then
-  cat /tmp/include-graph.$$ >&2
-  rm -f /tmp/include-graph.$$
+# tsort names the modules of a loop on its standard error and exits non-zero when there is one.
+if ! errors=$(printf '%s\n' "$pairs" | tsort 2>&1 >/dev/null); then
+  printf '%s\n' "$errors" >&2
   echo "include graph: cycle" >&2
   exit 1
 fi
-rm -f /tmp/include-graph.$$
 echo "include graph: $(printf '%s\n' "$pairs" | wc -l) edges, no cycle"
