@@ -31,6 +31,7 @@ Tfrm_main::Tfrm_main(QWidget* parent)
     setupDelayPage();
     setupTimerPage();
     setupBaudPage();
+    setupCharCodePage();
 
     setWindowTitle(ApplicationTitle());
     setWindowIcon(programIcon());

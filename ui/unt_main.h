@@ -12,9 +12,11 @@
 //   unt_timer.cpp    timer page
 //   unt_baud.cpp     baud-rate page
 //   unt_pending.cpp  handlers of the pages that are still empty
+//   charcode/unt_charcode.cpp  character code page (its layout charcode/page_charcode.ui)
 // Mechanics shared by the pages live beside the window: controlevents (clicks, double-clicks and
 // hovers on plain controls), memooutput (program text in the memos), controlprops (Tag and
-// HelpKeyword), screenarea (screen, taskbar, window shape), dialogs (message boxes).
+// HelpKeyword), inputlimit (MaxLength of edits in GBK bytes), screenarea (screen, taskbar, window
+// shape), dialogs (message boxes).
 
 #include <QHash>
 #include <QSize>
@@ -36,6 +38,7 @@ class Tfrm_main;
 class DelayPage;
 class TimerPage;
 class BaudPage;
+class CharCodePage;
 } // namespace Ui
 
 // The modal message box of the program: the text and one "OK" button.
@@ -147,11 +150,24 @@ private:
     void setupBaudPage();
     PageUi<Ui::BaudPage> m_baudPage{nullptr, nullptr};
 
+    // Character code page (charcode/unt_charcode.cpp)
+public:
+    void Button1Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void Button4Click(QObject* Sender);
+    void Button5Click(QObject* Sender);
+    void Button6Click(QObject* Sender);
+    void Button7Click(QObject* Sender);
+
+private:
+    void setupCharCodePage();
+    PageUi<Ui::CharCodePage> m_charCodePage{nullptr, nullptr};
+
     // Pages still empty (unt_pending.cpp)
 public:
     void TreeView1Change(QObject* Sender, QTreeWidgetItem* Node);
     void TreeView2Change(QObject* Sender, QTreeWidgetItem* Node);
-    void Button7Click(QObject* Sender);
 };
 
 // The one window, while it exists.
