@@ -10,9 +10,15 @@ struct PageNode {
 };
 
 const PageNode kQuickReference[] = {
-    {"51汇编指令", "asm51"},           {"8种常用伪指令", "asm51_8code"},      {"数据传送类指令", "asm51_mov"},
-    {"算术运算类指令", "asm51_arithmetic"}, {"逻辑运算类指令", "asm51_logic"}, {"控制转移类指令", "asm51_controlmov"},
-    {"布尔操作类指令", "asm51_boolean"},  {"C51关键字", "c51_key"},        {"运算优级及结合性", "c51_symbol"},
+    {"51汇编指令", "asm51"},
+    {"8种常用伪指令", "asm51_8code"},
+    {"数据传送类指令", "asm51_mov"},
+    {"算术运算类指令", "asm51_arithmetic"},
+    {"逻辑运算类指令", "asm51_logic"},
+    {"控制转移类指令", "asm51_controlmov"},
+    {"布尔操作类指令", "asm51_boolean"},
+    {"C51关键字", "c51_key"},
+    {"运算优级及结合性", "c51_symbol"},
 };
 
 std::string placeholder(std::string_view title)

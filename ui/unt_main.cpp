@@ -33,6 +33,7 @@ Tfrm_main::Tfrm_main(QWidget* parent)
     setupBaudPage();
     setupRegisterPage();
     setupAboutPage();
+    setupCharCodePage();
 
     setWindowTitle(ApplicationTitle());
     setWindowIcon(programIcon());

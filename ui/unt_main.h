@@ -14,10 +14,11 @@
 //   unt_register.cpp control-register page (its rows kept in step by controlregister)
 //   unt_about.cpp    about page
 //   unt_pending.cpp  handlers of the pages that are still empty
+//   charcode/unt_charcode.cpp  character code page (its layout charcode/page_charcode.ui)
 // Mechanics shared by the pages live beside the window: controlevents (clicks, double-clicks and
 // hovers on plain controls), memooutput (program text in the memos), controlprops (Tag and
-// HelpKeyword), screenarea (screen, taskbar, window shape), dialogs (message boxes), desktop
-// (opening web and mail addresses).
+// HelpKeyword), inputlimit (MaxLength of edits in GBK bytes), screenarea (screen, taskbar, window
+// shape), dialogs (message boxes), desktop (opening web and mail addresses).
 
 #include <QHash>
 #include <QSize>
@@ -41,6 +42,7 @@ class TimerPage;
 class BaudPage;
 class RegisterPage;
 class AboutPage;
+class CharCodePage;
 } // namespace Ui
 
 // The modal message box of the program: the text and one "OK" button.
@@ -176,11 +178,24 @@ private:
     void setupAboutPage();
     PageUi<Ui::AboutPage> m_aboutPage{nullptr, nullptr};
 
+    // Character code page (charcode/unt_charcode.cpp)
+public:
+    void Button1Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void Button4Click(QObject* Sender);
+    void Button5Click(QObject* Sender);
+    void Button6Click(QObject* Sender);
+    void Button7Click(QObject* Sender);
+
+private:
+    void setupCharCodePage();
+    PageUi<Ui::CharCodePage> m_charCodePage{nullptr, nullptr};
+
     // Pages still empty (unt_pending.cpp)
 public:
     void TreeView1Change(QObject* Sender, QTreeWidgetItem* Node);
     void TreeView2Change(QObject* Sender, QTreeWidgetItem* Node);
-    void Button7Click(QObject* Sender);
 };
 
 // The one window, while it exists.

@@ -1,8 +1,7 @@
 #include "unt_main.h"
 
 // Handlers that start-up and navigation already call, for pages whose content comes later: the
-// reference trees and the character code page. Each moves to its page's own file when the page
-// is built.
+// reference trees. Each moves to its page's own file when the page is built.
 
 void Tfrm_main::TreeView1Change(QObject* Sender, QTreeWidgetItem* Node)
 {
@@ -14,9 +13,4 @@ void Tfrm_main::TreeView2Change(QObject* Sender, QTreeWidgetItem* Node)
 {
     Q_UNUSED(Sender);
     Q_UNUSED(Node);
-}
-
-void Tfrm_main::Button7Click(QObject* Sender)
-{
-    Q_UNUSED(Sender);
 }

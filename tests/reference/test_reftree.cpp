@@ -75,9 +75,7 @@ TEST(PictureArea, LargerThanTheViewerScrollsElseFillsItsClientArea)
         {900, 372, 546, 384, 900, 380}, // the AT89C51 pin-outs scroll sideways
         {314, 235, 546, 384, 542, 380}, // centred in the client area
         {546, 384, 546, 384, 542, 380}, // exactly as large: not larger
-        {547, 385, 546, 384, 547, 385},
-        {414, 407, 546, 384, 542, 407},
-        {376, 273, 1000, 700, 996, 696},
+        {547, 385, 546, 384, 547, 385}, {414, 407, 546, 384, 542, 407}, {376, 273, 1000, 700, 996, 696},
     };
     for (const auto& c : cases) {
         const PictureArea area = pictureArea(c.pw, c.ph, c.bw, c.bh);

@@ -1,5 +1,6 @@
 // Looks at the real window on a display (run it under xvfb-run): saves screenshots of the window
-// at start-up, after "计算" in assembler and in C51, and maximised, to the folder given
+// at start-up, after "计算" in assembler and in C51, maximised, on some pages, and on the character
+// code page at start-up and after "ab" and "转换", to the folder given
 // (default /tmp/zorvik_shots). With --launch-time <ns> it instead prints the milliseconds from
 // that wall-clock time (date +%s%N just before the start) to the first painted window, and quits.
 
@@ -97,6 +98,13 @@ int main(int argc, char* argv[])
     window.img_frmtit_btn_max_restoreClick(window.findChild<QLabel*>(QStringLiteral("img_frmtit_btn_max_restore")));
     shoot(folder, QStringLiteral("4_maximised"));
     window.img_frmtit_btn_max_restoreClick(window.findChild<QLabel*>(QStringLiteral("img_frmtit_btn_max_restore")));
+    window.img_main_btn_delayClick(window.findChild<QLabel*>(QStringLiteral("lab_btn_caption_7")));
+    shoot(folder, QStringLiteral("6_charcode"));
+    auto* character = window.findChild<QLineEdit*>(QStringLiteral("Edit27"));
+    character->selectAll();
+    QTest::keyClicks(character, QStringLiteral("ab"));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button7")), Qt::LeftButton);
+    shoot(folder, QStringLiteral("7_charcode_ab"));
     for (const char* button : {"lab_btn_caption_2", "lab_btn_caption_5", "lab_btn_caption_8"}) {
         window.img_main_btn_delayClick(window.findChild<QLabel*>(QLatin1String(button)));
         shoot(folder, QStringLiteral("5_%1").arg(QLatin1String(button)));
