@@ -1,9 +1,12 @@
 #include "unt_main.h"
+#include "webengine.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    prepareWebEngine();
+    useWebEngine();
     QApplication app(argc, argv);
     // The name, not the display name: Qt would append a display name to every window caption.
     QApplication::setApplicationName(ApplicationTitle());
