@@ -24,8 +24,11 @@ public:
         m_page->settings()->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
         m_view->setPage(m_page);
         m_view->setContextMenuPolicy(Qt::NoContextMenu);
+        // Ready once a load has ended after the blank navigation and nothing loads any more. Not
+        // "once about:blank has loaded": asked for while the previous page is still loading, the
+        // blank navigation can be swallowed, the previous load then being the last to end.
         QObject::connect(m_page, &QWebEnginePage::loadingChanged, m_view, [this](const QWebEngineLoadingInfo& info) {
-            if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus && info.url() == BlankPage)
+            if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus && !m_page->isLoading())
                 m_complete = true;
         });
     }

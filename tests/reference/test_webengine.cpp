@@ -58,6 +58,7 @@ private slots:
     void pageShowsItsText();
     void emptyTextGivesAnEmptyShownPage();
     void twoDisplaysInARow();
+    void displaysWhileThePreviousPageStillLoads();
     void visibleFlagTrueLeavesTheControlAsItWas_data();
     void visibleFlagTrueLeavesTheControlAsItWas();
     void displayOvertakenDuringItsWait();
@@ -163,6 +164,20 @@ void TestWebEngine::twoDisplaysInARow()
     display(gbk("<p>第二页 BETA</p>"));
     QTRY_COMPARE_WITH_TIMEOUT(pageText(), QStringLiteral("第二页 BETA"), PageWaitMs);
     QVERIFY(!pageText().contains(QStringLiteral("ALPHA")));
+}
+
+// Quick clicks: each display starts while the page of the one before may still be loading. Every
+// one of them must get its page to the engine (none may give up at the bound), and the last stays.
+void TestWebEngine::displaysWhileThePreviousPageStillLoads()
+{
+    QList<QByteArray> pages;
+    for (int i = 0; i < 16; ++i) {
+        pages.append(gbk("<p>第") + QByteArray::number(i) + gbk("页</p>"));
+        display(pages.last());
+        QTest::qWait(i * 7 % 50);
+    }
+    QCOMPARE(m_loads, pages);
+    QTRY_COMPARE_WITH_TIMEOUT(pageText(), QStringLiteral("第15页"), PageWaitMs);
 }
 
 void TestWebEngine::visibleFlagTrueLeavesTheControlAsItWas_data()
