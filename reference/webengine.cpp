@@ -85,13 +85,11 @@ void prepareWebEngine()
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    const auto add = [&flags](const char* flag) {
-        if (!flags.contains(flag)) {
-            if (!flags.isEmpty())
-                flags += ' ';
-            flags += flag;
-        }
+    // Flags the user set stay; ours are added to them.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").trimmed();
+    const auto add = [&flags](const QByteArray& flag) {
+        if (!flags.split(' ').contains(flag))
+            flags += (flags.isEmpty() ? "" : " ") + flag;
     };
     // The program uses no network: keep Chromium from reaching out on its own.
     add("--disable-background-networking");

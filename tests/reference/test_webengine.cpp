@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +55,7 @@ private slots:
     void init();
     void cleanupTestCase();
 
+    void settingsMadeBeforeTheApplication();
     void pageShowsItsText_data();
     void pageShowsItsText();
     void emptyTextGivesAnEmptyShownPage();
@@ -119,6 +121,18 @@ QString TestWebEngine::pageText()
 void TestWebEngine::display(const QByteArray& html)
 {
     ShowHtmlInBrowser(m_browser, html);
+}
+
+// main() ran prepareWebEngine() on top of the flags ctest sets (--disable-gpu): every flag once.
+void TestWebEngine::settingsMadeBeforeTheApplication()
+{
+    QVERIFY(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+    const QList<QByteArray> flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' ');
+    for (const QByteArray flag : {"--disable-background-networking", "--disable-component-update",
+                                  "--disable-domain-reliability", "--no-pings", "--disable-gpu"})
+        QVERIFY2(flags.count(flag) == 1, flag.constData());
+    if (geteuid() == 0)
+        QCOMPARE(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), QByteArray("1"));
 }
 
 void TestWebEngine::pageShowsItsText_data()

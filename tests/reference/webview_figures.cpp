@@ -25,16 +25,26 @@
 
 namespace {
 
-// Resident memory of a process in kB, from /proc.
-long residentKb(const QString& pid)
+// One memory figure of a process in kB, from /proc: VmRSS from status, Pss from smaps_rollup.
+long memoryKb(const QString& pid, const char* file, const QByteArray& key)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    QFile status(QStringLiteral("/proc/%1/%2").arg(pid, QLatin1String(file)));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLong();
     return 0;
+}
+
+struct Memory {
+    long rss = 0; // resident, shared libraries counted whole in every process
+    long pss = 0; // proportional: shared pages split among the processes that map them
+};
+
+Memory memoryOf(const QString& pid)
+{
+    return {memoryKb(pid, "status", "VmRSS:"), memoryKb(pid, "smaps_rollup", "Pss:")};
 }
 
 // Parent process of a process, from /proc; -1 when unknown.
@@ -49,8 +59,8 @@ long parentOf(const QString& pid)
     return fields.size() > 1 ? fields.at(1).toLong() : -1;
 }
 
-// Resident memory of every process below this one (the engine's helper processes), in kB.
-long helpersKb()
+// Memory of every process below this one (the engine's helper processes).
+Memory helpers()
 {
     std::vector<std::pair<long, long>> processes; // pid, parent
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
@@ -61,19 +71,24 @@ long helpersKb()
             processes.emplace_back(pid, parentOf(entry));
     }
     std::vector<long> ours {static_cast<long>(getpid())};
-    long total = 0;
+    Memory total;
     for (std::size_t i = 0; i < ours.size(); ++i)
         for (const auto& [pid, parent] : processes)
             if (parent == ours[i]) {
                 ours.push_back(pid);
-                total += residentKb(QString::number(pid));
+                const Memory one = memoryOf(QString::number(pid));
+                total.rss += one.rss;
+                total.pss += one.pss;
             }
     return total;
 }
 
-long ownKb()
+void printMemory(const char* when)
 {
-    return residentKb(QStringLiteral("self"));
+    const Memory own = memoryOf(QStringLiteral("self"));
+    const Memory engine = helpers();
+    std::printf("memory %-28s program RSS %6ld kB PSS %6ld kB; helper processes RSS %6ld kB PSS %6ld kB\n", when,
+                own.rss, own.pss, engine.rss, engine.pss);
 }
 
 QByteArray colouredPage(const char* colour, int n)
@@ -108,14 +123,12 @@ double timeToPainted(QWidget* window, WebBrowser* browser, const QByteArray& htm
 
 int figures(QWidget* window, WebBrowser* browser)
 {
-    const long ownBefore = ownKb();
-    const long helpersBefore = helpersKb();
+    printMemory("before the first display:");
     double callMs = 0;
     const double first = timeToPainted(window, browser, colouredPage("#FF0000", 1), qRgb(255, 0, 0), &callMs);
     std::printf("first display: %.1f ms to painted (call returned after %.1f ms)\n", first, callMs);
     QTest::qWait(500);
-    const long ownAfter = ownKb();
-    const long helpersAfter = helpersKb();
+    printMemory("after the first display:");
 
     std::vector<double> later;
     std::vector<double> calls;
@@ -129,12 +142,7 @@ int figures(QWidget* window, WebBrowser* browser)
     std::sort(calls.begin(), calls.end());
     std::printf("later displays (%zu): median %.1f ms, min %.1f, max %.1f to painted; call median %.1f ms\n",
                 later.size(), later[later.size() / 2], later.front(), later.back(), calls[calls.size() / 2]);
-    std::printf("resident memory before the first display: program %ld kB, helper processes %ld kB\n", ownBefore,
-                helpersBefore);
-    std::printf("resident memory after the first display:  program %ld kB, helper processes %ld kB\n", ownAfter,
-                helpersAfter);
-    std::printf("after %zu more displays:                   program %ld kB, helper processes %ld kB\n", later.size(),
-                ownKb(), helpersKb());
+    printMemory("after 20 more displays:");
     return first < 0 || later.front() < 0 ? 1 : 0;
 }
 
