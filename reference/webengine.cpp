@@ -20,7 +20,8 @@ public:
     explicit WebEngineBrowser(QWidget* parent)
         : m_profile(new QWebEngineProfile), m_page(new QWebEnginePage(m_profile)), m_view(new QWebEngineView(parent))
     {
-        // Pages come from memory; no name is ever looked up ahead.
+        // A profile of its own, off the record (it has no storage name), so the browser writes no
+        // files. Pages come from memory; no name is ever looked up ahead.
         m_page->settings()->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
         m_view->setPage(m_page);
         m_view->setContextMenuPolicy(Qt::NoContextMenu);
@@ -33,8 +34,8 @@ public:
         });
     }
 
-    // The page before the view: a view destroyed while its page lives on crashed this Qt at exit;
-    // the profile last, as its pages need it to the end.
+    // The page goes before the view: left with its default page, which it deletes itself, the view
+    // crashed this Qt at exit. The profile goes last, as its pages need it to the end.
     ~WebEngineBrowser() override
     {
         delete m_page;
