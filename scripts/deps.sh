@@ -6,6 +6,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libjpeg-dev libicu-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl1-mesa-dev
+  qt6-webengine-dev libqt6webenginecore6-bin libgl1-mesa-dri
   fonts-wqy-microhei
   clang-format
   xvfb xauth

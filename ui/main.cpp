@@ -1,4 +1,5 @@
 #include "unt_main.h"
+#include "webengine.h"
 
 #include "apptitle.h"
 
@@ -6,6 +7,8 @@
 
 int main(int argc, char* argv[])
 {
+    prepareWebEngine();
+    useWebEngine();
     QApplication app(argc, argv);
     // The name, not the display name: Qt would append a display name to every window caption.
     QApplication::setApplicationName(ApplicationTitle());
