@@ -1,15 +1,11 @@
 #include "webengine.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
-
-#include <unistd.h>
 
 namespace {
 
@@ -73,41 +69,14 @@ private:
     bool m_complete = false;
 };
 
-bool hasRenderNode()
-{
-    return !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
-}
-
 } // namespace
-
-void prepareWebEngine()
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-
-    // Flags the user set stay; ours are added to them.
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").trimmed();
-    const auto add = [&flags](const QByteArray& flag) {
-        if (!flags.split(' ').contains(flag))
-            flags += (flags.isEmpty() ? "" : " ") + flag;
-    };
-    // The program uses no network: keep Chromium from reaching out on its own.
-    add("--disable-background-networking");
-    add("--disable-component-update");
-    add("--disable-domain-reliability");
-    add("--no-pings");
-    if (!hasRenderNode())
-        add("--disable-gpu");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-}
-
-void useWebEngine()
-{
-    setBrowserEngineFactory(&makeWebEngine);
-}
 
 std::unique_ptr<BrowserEngine> makeWebEngine(QWidget* parent)
 {
     return std::make_unique<WebEngineBrowser>(parent);
+}
+
+BrowserEngine* zorvikMakeWebEngine(QWidget* parent)
+{
+    return makeWebEngine(parent).release();
 }

@@ -1,18 +1,14 @@
 #pragma once
-// Qt WebEngine as the engine of the program's browser control. Only the program (and the tests that
-// need a real browser) link it; the window itself knows only WebBrowser.
+// Qt WebEngine as the engine of the program's browser control, in a library of its own: the program
+// loads it on the first display (webengineloader.h), so that neither the web engine's libraries nor
+// the OpenGL context it needs cost anything at start-up.
 
 #include "webbrowser.h"
 
 #include <memory>
 
-// Settles what Qt WebEngine needs before the application object exists: shared OpenGL contexts,
-// the sandbox off when running as root (Chromium refuses to start otherwise), software drawing
-// where there is no GPU, and no background network traffic. Call it before QApplication.
-void prepareWebEngine();
-
-// Makes every WebBrowser use a Qt WebEngine view, made when the browser first displays a page.
-void useWebEngine();
-
-// A Qt WebEngine view with its own page, as a child of parent.
+// A Qt WebEngine view with its own page and profile, as a child of parent.
 std::unique_ptr<BrowserEngine> makeWebEngine(QWidget* parent);
+
+// The same for the loader, which finds it by this name; the caller owns the engine.
+extern "C" Q_DECL_EXPORT BrowserEngine* zorvikMakeWebEngine(QWidget* parent);

@@ -1,5 +1,5 @@
 #include "unt_main.h"
-#include "webengine.h"
+#include "webengineloader.h"
 
 #include "apptitle.h"
 

@@ -4,9 +4,11 @@
 #include "mcuinfo.h"
 #include "platform/codepage936.h"
 #include "webbrowser.h"
-#include "webengine.h"
+#include "webengineloader.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QOpenGLContext>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +41,13 @@ private:
     std::unique_ptr<BrowserEngine> m_engine;
     QList<QByteArray>& m_loads;
 };
+
+// Whether the web engine's libraries are in the process yet.
+bool webEngineLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
 
 QByteArray gbk(const char* utf8)
 {
@@ -78,7 +87,7 @@ private:
 void TestWebEngine::initTestCase()
 {
     setBrowserEngineFactory(
-        [this](QWidget* parent) { return std::make_unique<RecordingEngine>(makeWebEngine(parent), m_loads); });
+        [this](QWidget* parent) { return std::make_unique<RecordingEngine>(loadWebEngine(parent), m_loads); });
     m_window = std::make_unique<QWidget>();
     m_window->resize(640, 480);
     m_browser = new WebBrowser(m_window.get());
@@ -123,10 +132,12 @@ void TestWebEngine::display(const QByteArray& html)
     ShowHtmlInBrowser(m_browser, html);
 }
 
-// main() ran prepareWebEngine() on top of the flags ctest sets (--disable-gpu): every flag once.
+// main() ran prepareWebEngine() on top of the flags ctest sets (--disable-gpu): every flag once. The
+// web engine itself is not loaded before the first display, as in the program.
 void TestWebEngine::settingsMadeBeforeTheApplication()
 {
-    QVERIFY(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+    QVERIFY(!webEngineLoaded());
+    QVERIFY(!QOpenGLContext::globalShareContext());
     const QList<QByteArray> flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' ');
     for (const QByteArray flag : {"--disable-background-networking", "--disable-component-update",
                                   "--disable-domain-reliability", "--no-pings", "--disable-gpu"})
@@ -155,6 +166,8 @@ void TestWebEngine::pageShowsItsText()
     QFETCH(QByteArray, html);
     QFETCH(QString, text);
     display(html);
+    QVERIFY(webEngineLoaded());
+    QVERIFY(QOpenGLContext::globalShareContext());
     QCOMPARE(m_loads, QList<QByteArray>{html});
     QVERIFY(m_browser->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(pageText().trimmed(), text, PageWaitMs);

@@ -7,7 +7,7 @@
 #include "mcuinfo.h"
 #include "platform/codepage936.h"
 #include "webbrowser.h"
-#include "webengine.h"
+#include "webengineloader.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,6 +8,7 @@
 #include "unt_main.h"
 
 #include "apptitle.h"
+#include "webengineloader.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,6 +71,11 @@ void shoot(const QString& folder, const QString& name)
 
 int main(int argc, char* argv[])
 {
+    // Started as the program starts, so that the launch time counts what the web engine costs.
+    if (qEnvironmentVariableIsEmpty("ZORVIK_PROBE_NO_WEBENGINE")) {
+        prepareWebEngine();
+        useWebEngine();
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle());
     const QStringList args = QCoreApplication::arguments();
