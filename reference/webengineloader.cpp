@@ -36,7 +36,7 @@ using MakeEngine = BrowserEngine* (*)(QWidget*);
 
 MakeEngine engineMaker()
 {
-    static MakeEngine maker = [] () -> MakeEngine {
+    static MakeEngine maker = []() -> MakeEngine {
         if (!ensureShareContext())
             return nullptr;
         // Beside the program first; then where the build put it.
