@@ -56,6 +56,11 @@ void ControlEvents::onShown(QWidget* control, Action action)
     actionsOf(control).shown = std::move(action);
 }
 
+void ControlEvents::onResized(QWidget* control, Action action)
+{
+    actionsOf(control).resized = std::move(action);
+}
+
 bool ControlEvents::mousePress(QObject* watched, const Actions& actions, QMouseEvent* mouse)
 {
     if (actions.press)
@@ -121,6 +126,10 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Leave:
         if (actions.leave)
             actions.leave();
+        return false;
+    case QEvent::Resize:
+        if (actions.resized)
+            actions.resized();
         return false;
     case QEvent::Show:
         if (actions.shown && !event->spontaneous())

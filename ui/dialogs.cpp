@@ -17,6 +17,12 @@ void Dialogs::showMessage(const QString& text)
     box.exec();
 }
 
+void Dialogs::showError(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
+    box.exec();
+}
+
 bool Dialogs::askYesNo(const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No);

@@ -10,6 +10,8 @@ public:
     // A modal box: the text, one "OK" button, captioned with the application title, no icon,
     // centred on the screen. Returns when it is closed.
     virtual void showMessage(const QString& text);
+    // An error that no handler expected: the same box with an error icon. Returns when it is closed.
+    virtual void showError(const QString& text);
     // A question with a question icon, Yes and No, Yes the default. It has no owner window and
     // is not modal: the rest of the program stays usable until it is answered. True for Yes.
     virtual bool askYesNo(const QString& caption, const QString& text);

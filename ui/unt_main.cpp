@@ -34,6 +34,7 @@ Tfrm_main::Tfrm_main(QWidget* parent)
     setupRegisterPage();
     setupAboutPage();
     setupCharCodePage();
+    setupReferencePage();
 
     setWindowTitle(ApplicationTitle());
     setWindowIcon(programIcon());

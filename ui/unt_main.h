@@ -6,15 +6,16 @@
 // page's .cpp, the only file that sees that page's generated class.
 // Where the code lives:
 //   unt_main.cpp     start-up, title bar, window shape and centring, ShowMsg, memo copy
-//   unt_nav.cpp      navigation column and the tree panels' back buttons
+//   unt_nav.cpp      navigation column
 //   unt_crystal.cpp  crystal panel (the one writer of the crystal settings)
 //   unt_delay.cpp    delay page
 //   unt_timer.cpp    timer page
 //   unt_baud.cpp     baud-rate page
 //   unt_register.cpp control-register page (its rows kept in step by controlregister)
 //   unt_about.cpp    about page
-//   unt_pending.cpp  handlers of the pages that are still empty
-//   charcode/unt_charcode.cpp  character code page (its layout charcode/page_charcode.ui)
+//   charcode/unt_charcode.cpp    character code page (its layout charcode/page_charcode.ui)
+//   reference/unt_reference.cpp  reference page: the two trees, the browser and the picture viewer,
+//                                the tree panels' back buttons (its layout reference/page_reference.ui)
 // Mechanics shared by the pages live beside the window: controlevents (clicks, double-clicks and
 // hovers on plain controls), memooutput (program text in the memos), controlprops (Tag and
 // HelpKeyword), inputlimit (MaxLength of edits in GBK bytes), screenarea (screen, taskbar, window
@@ -43,6 +44,7 @@ class BaudPage;
 class RegisterPage;
 class AboutPage;
 class CharCodePage;
+class ReferencePage;
 } // namespace Ui
 
 // The modal message box of the program: the text and one "OK" button.
@@ -104,8 +106,6 @@ private:
     // Navigation column (unt_nav.cpp)
 public:
     void img_main_btn_delayClick(QObject* Sender);
-    void BitBtn4Click(QObject* Sender);
-    void BitBtn5Click(QObject* Sender);
 
 private:
     void setupNavigation();
@@ -192,10 +192,17 @@ private:
     void setupCharCodePage();
     PageUi<Ui::CharCodePage> m_charCodePage{nullptr, nullptr};
 
-    // Pages still empty (unt_pending.cpp)
+    // Reference page and its trees (reference/unt_reference.cpp)
 public:
     void TreeView1Change(QObject* Sender, QTreeWidgetItem* Node);
     void TreeView2Change(QObject* Sender, QTreeWidgetItem* Node);
+    void ScrollBox1Resize(QObject* Sender);
+    void BitBtn4Click(QObject* Sender);
+    void BitBtn5Click(QObject* Sender);
+
+private:
+    void setupReferencePage();
+    PageUi<Ui::ReferencePage> m_referencePage{nullptr, nullptr};
 };
 
 // The one window, while it exists.

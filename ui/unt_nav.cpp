@@ -5,9 +5,7 @@
 #include "controlevents.h"
 #include "controlprops.h"
 
-#include <QKeySequence>
 #include <QLabel>
-#include <QShortcut>
 #include <QTreeWidget>
 
 void Tfrm_main::setupNavigation()
@@ -20,16 +18,6 @@ void Tfrm_main::setupNavigation()
         if (button || caption)
             m_events->onClick(label, [this, label] { img_main_btn_delayClick(label); });
     }
-    connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(ui->BitBtn4); });
-    connect(ui->BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(ui->BitBtn5); });
-    // The back buttons are the window's cancel buttons: Esc presses the one that is showing.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (!ui->Panel4->isHidden())
-            ui->BitBtn4->click();
-        else if (!ui->Panel5->isHidden())
-            ui->BitBtn5->click();
-    });
 }
 
 void Tfrm_main::img_main_btn_delayClick(QObject* Sender)
@@ -79,20 +67,4 @@ void Tfrm_main::img_main_btn_delayClick(QObject* Sender)
         TreeView2Change(ui->TreeView2, ui->TreeView2->currentItem());
         ui->Panel5->show();
     }
-}
-
-void Tfrm_main::BitBtn4Click(QObject* Sender)
-{
-    Q_UNUSED(Sender);
-    TreeView1Change(ui->TreeView1, ui->TreeView1->currentItem());
-    ui->Panel4->hide();
-    img_main_btn_delayClick(ui->img_main_btn_delay);
-}
-
-void Tfrm_main::BitBtn5Click(QObject* Sender)
-{
-    Q_UNUSED(Sender);
-    TreeView2Change(ui->TreeView2, ui->TreeView2->currentItem());
-    ui->Panel5->hide();
-    img_main_btn_delayClick(ui->img_main_btn_delay);
 }

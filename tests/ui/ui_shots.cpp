@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <chrono>
 #include <cstdio>
@@ -65,6 +66,36 @@ void shoot(const QString& folder, const QString& name)
     settle();
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// The node at the end of the path of texts from a top-level node.
+QTreeWidgetItem* nodeAt(QTreeWidget* tree, const QStringList& path)
+{
+    QTreeWidgetItem* node = nullptr;
+    for (const QString& text : path) {
+        QTreeWidgetItem* next = nullptr;
+        const int count = node ? node->childCount() : tree->topLevelItemCount();
+        for (int i = 0; i < count && !next; ++i) {
+            QTreeWidgetItem* child = node ? node->child(i) : tree->topLevelItem(i);
+            if (child->text(0) == text)
+                next = child;
+        }
+        node = next;
+        if (!node)
+            return nullptr;
+    }
+    return node;
+}
+
+void showNode(QTreeWidget* tree, const QStringList& path, const QString& folder, const QString& name)
+{
+    tree->setCurrentItem(nodeAt(tree, path));
+    // The first page starts the web engine.
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 700)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    shoot(folder, name);
 }
 
 } // namespace
@@ -124,6 +155,29 @@ int main(int argc, char* argv[])
     window.img_main_btn_delayClick(window.findChild<QLabel*>(QStringLiteral("lab_btn_caption_8")));
     window.Label102MouseEnter(window.findChild<QLabel*>(QStringLiteral("Label102")));
     shoot(folder, QStringLiteral("7_about_hover"));
+
+    window.img_main_btn_delayClick(window.findChild<QLabel*>(QStringLiteral("lab_btn_caption_5")));
+    auto* mcu = window.findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+    const QStringList atmel = {"单片机", "51系列单片机", "Atmel"};
+    showNode(mcu, {"单片机", "51系列单片机", "中断向量表"}, folder, QStringLiteral("8_mcu_vectors"));
+    showNode(mcu, {"单片机", "51系列单片机", "寄存器复位值"}, folder, QStringLiteral("8_mcu_resets"));
+    showNode(mcu, atmel + QStringList{"AT89C51", "管脚排列图"}, folder, QStringLiteral("8_mcu_89c51_pins"));
+    showNode(mcu, atmel + QStringList{"AT89C51", "最小系统图"}, folder, QStringLiteral("8_mcu_89c51_system"));
+    showNode(mcu, atmel + QStringList{"AT89C2051", "管脚排列图"}, folder, QStringLiteral("8_mcu_89c2051_pins"));
+    showNode(mcu, atmel + QStringList{"AT89C2051", "最小系统图"}, folder, QStringLiteral("8_mcu_89c2051_system"));
+    showNode(mcu, atmel, folder, QStringLiteral("8_mcu_placeholder"));
+    window.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click();
+    window.img_main_btn_delayClick(window.findChild<QLabel*>(QStringLiteral("lab_btn_caption_6")));
+    auto* quick = window.findChild<QTreeWidget*>(QStringLiteral("TreeView2"));
+    const QStringList assembler = {"单片机编程指令", "汇编语言"};
+    const QStringList c51 = {"单片机编程指令", "C语言"};
+    showNode(quick, assembler + QStringList{"51汇编指令"}, folder, QStringLiteral("9_quick_asm51"));
+    showNode(quick, assembler + QStringList{"51汇编指令", "数据传送类指令"}, folder, QStringLiteral("9_quick_mov"));
+    showNode(quick, assembler + QStringList{"51汇编指令", "布尔操作类指令"}, folder, QStringLiteral("9_quick_boolean"));
+    showNode(quick, assembler + QStringList{"8种常用伪指令"}, folder, QStringLiteral("9_quick_8code"));
+    showNode(quick, c51 + QStringList{"C51关键字"}, folder, QStringLiteral("9_quick_c51_key"));
+    showNode(quick, c51 + QStringList{"运算优级及结合性"}, folder, QStringLiteral("9_quick_c51_symbol"));
+    showNode(quick, c51, folder, QStringLiteral("9_quick_placeholder"));
 
     std::printf("%s\n", qPrintable(boxes.messages.join(QLatin1Char('|'))));
     return 0;

@@ -41,6 +41,7 @@ public:
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
     void showMessage(const QString& text) override { messages.append(text); }
+    void showError(const QString& text) override { errors.append(text); }
 
     bool askYesNo(const QString& caption, const QString& text) override
     {
@@ -53,12 +54,14 @@ public:
     void clear()
     {
         messages.clear();
+        errors.clear();
         questions.clear();
         answers.clear();
         whileAsking = nullptr;
     }
 
     QStringList messages;
+    QStringList errors;
     QList<Question> questions;
     QList<bool> answers;
     // Runs while a question is open, as a user could act on the window then.
