@@ -95,12 +95,8 @@ void Tfrm_main::TreeView1Change(QObject* Sender, QTreeWidgetItem* Node)
         return;
     const McuNodeView view = mcuNodeView(Node->text(0).toStdString());
     switch (view) {
-    case McuNodeView::InterruptVectors:
-        ShowHtmlInBrowser(page.WebBrowser1, bytes(InterruptVectorHtml()));
-        return;
-    case McuNodeView::RegisterResets:
-        ShowHtmlInBrowser(page.WebBrowser1, bytes(RegisterResetHtml()));
-        return;
+    case McuNodeView::InterruptVectors: ShowHtmlInBrowser(page.WebBrowser1, bytes(InterruptVectorHtml())); return;
+    case McuNodeView::RegisterResets: ShowHtmlInBrowser(page.WebBrowser1, bytes(RegisterResetHtml())); return;
     case McuNodeView::PinPicture:
     case McuNodeView::SchematicPicture: {
         const QString parent = Node->parent() ? Node->parent()->text(0) : QString();
@@ -112,9 +108,7 @@ void Tfrm_main::TreeView1Change(QObject* Sender, QTreeWidgetItem* Node)
         ScrollBox1Resize(page.ScrollBox1);
         return;
     }
-    case McuNodeView::Placeholder:
-        ShowHtmlInBrowser(page.WebBrowser1, bytes(mcuPlaceholderHtml()));
-        return;
+    case McuNodeView::Placeholder: ShowHtmlInBrowser(page.WebBrowser1, bytes(mcuPlaceholderHtml())); return;
     }
 }
 

@@ -64,4 +64,3 @@ private:
     bool m_complete = false;
     QByteArray m_page;
 };
-

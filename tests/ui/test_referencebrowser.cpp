@@ -21,24 +21,6 @@ namespace {
 
 constexpr int PageWaitMs = 15000;
 
-QTreeWidgetItem* nodeAt(QTreeWidget* tree, const QStringList& path)
-{
-    QTreeWidgetItem* node = nullptr;
-    for (const QString& text : path) {
-        QTreeWidgetItem* next = nullptr;
-        const int count = node ? node->childCount() : tree->topLevelItemCount();
-        for (int i = 0; i < count && !next; ++i) {
-            QTreeWidgetItem* child = node ? node->child(i) : tree->topLevelItem(i);
-            if (child->text(0) == text)
-                next = child;
-        }
-        node = next;
-        if (!node)
-            return nullptr;
-    }
-    return node;
-}
-
 const QStringList kMcu = {"单片机", "51系列单片机"};
 const QStringList kAtmel = {"单片机", "51系列单片机", "Atmel"};
 const QStringList kAssembler = {"单片机编程指令", "汇编语言"};

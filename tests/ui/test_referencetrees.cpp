@@ -25,24 +25,6 @@
 
 namespace {
 
-QTreeWidgetItem* nodeAt(QTreeWidget* tree, const QStringList& path)
-{
-    QTreeWidgetItem* node = nullptr;
-    for (const QString& text : path) {
-        QTreeWidgetItem* next = nullptr;
-        const int count = node ? node->childCount() : tree->topLevelItemCount();
-        for (int i = 0; i < count && !next; ++i) {
-            QTreeWidgetItem* child = node ? node->child(i) : tree->topLevelItem(i);
-            if (child->text(0) == text)
-                next = child;
-        }
-        node = next;
-        if (!node)
-            return nullptr;
-    }
-    return node;
-}
-
 QByteArray bytes(const std::string& text)
 {
     return QByteArray::fromStdString(text);
@@ -121,8 +103,8 @@ private slots:
     void mcuNodes_data()
     {
         QTest::addColumn<QStringList>("path");
-        QTest::addColumn<QByteArray>("html");    // what the browser is given; empty for a picture
-        QTest::addColumn<QString>("picture");    // the hidden image whose picture shows
+        QTest::addColumn<QByteArray>("html"); // what the browser is given; empty for a picture
+        QTest::addColumn<QString>("picture"); // the hidden image whose picture shows
         QTest::addColumn<QSize>("imageSize");
         const QByteArray none;
         const QByteArray placeholder = bytes(mcuPlaceholderHtml());

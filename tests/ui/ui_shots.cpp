@@ -68,25 +68,6 @@ void shoot(const QString& folder, const QString& name)
     shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-// The node at the end of the path of texts from a top-level node.
-QTreeWidgetItem* nodeAt(QTreeWidget* tree, const QStringList& path)
-{
-    QTreeWidgetItem* node = nullptr;
-    for (const QString& text : path) {
-        QTreeWidgetItem* next = nullptr;
-        const int count = node ? node->childCount() : tree->topLevelItemCount();
-        for (int i = 0; i < count && !next; ++i) {
-            QTreeWidgetItem* child = node ? node->child(i) : tree->topLevelItem(i);
-            if (child->text(0) == text)
-                next = child;
-        }
-        node = next;
-        if (!node)
-            return nullptr;
-    }
-    return node;
-}
-
 void showNode(QTreeWidget* tree, const QStringList& path, const QString& folder, const QString& name)
 {
     tree->setCurrentItem(nodeAt(tree, path));

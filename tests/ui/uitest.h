@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QWidget>
 
@@ -158,6 +159,25 @@ inline void checkControlRow(const QWidget* window)
     QFETCH(QString, caption);
     QFETCH(QString, hint);
     checkControl(window, name, parent, geometry, caption, hint);
+}
+
+// The node at the end of a path of node texts that starts at a top-level node; null when there is none.
+inline QTreeWidgetItem* nodeAt(QTreeWidget* tree, const QStringList& path)
+{
+    QTreeWidgetItem* node = nullptr;
+    for (const QString& text : path) {
+        QTreeWidgetItem* next = nullptr;
+        const int count = node ? node->childCount() : tree->topLevelItemCount();
+        for (int i = 0; i < count && !next; ++i) {
+            QTreeWidgetItem* child = node ? node->child(i) : tree->topLevelItem(i);
+            if (child->text(0) == text)
+                next = child;
+        }
+        node = next;
+        if (!node)
+            return nullptr;
+    }
+    return node;
 }
 
 // A click near the left edge, where the caption of a check or radio box starts.
