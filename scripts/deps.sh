@@ -5,10 +5,11 @@ packages=(
   g++ cmake make pkg-config
   libgtest-dev libbenchmark-dev
   libjpeg-dev libicu-dev
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl1-mesa-dev qt6-translations-l10n
   qt6-webengine-dev libqt6webenginecore6-bin libgl1-mesa-dri
   fonts-wqy-microhei
   clang-format
+  clang libclang-rt-14-dev
   xvfb xauth
   mcu8051ide sdcc-ucsim
 )
