@@ -1,6 +1,7 @@
 #include "codepage936.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
 
 #include <memory>
@@ -12,6 +13,19 @@ struct ConverterCloser {
 };
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
+// Windows writes "?" for what it cannot map. ICU's own substitution would write 0x1A for this
+// table, and nothing at all for a character Unicode calls default-ignorable (soft hyphen,
+// zero-width space, byte order mark): such a character would vanish from the text instead of
+// showing as "?". One "?" per character: a lone surrogate is one, a surrogate pair one as well.
+void writeQuestionMark(const void* /*context*/, UConverterFromUnicodeArgs* args, const UChar* /*units*/,
+                       int32_t /*length*/, UChar32 /*codePoint*/, UConverterCallbackReason reason, UErrorCode* status)
+{
+    if (reason > UCNV_IRREGULAR) // reset, close or clone: nothing to write
+        return;
+    *status = U_ZERO_ERROR;
+    ucnv_cbFromUWriteBytes(args, "?", 1, 0, status);
+}
+
 // A fresh converter per call: converters keep state between calls and the program converts
 // rarely, short texts only.
 Converter openGbk()
@@ -20,8 +34,9 @@ Converter openGbk()
     Converter converter(ucnv_open("windows-936", &status));
     if (U_FAILURE(status))
         return nullptr;
-    // Windows writes "?" for what it cannot map; ICU's own choice for this table would be 0x1A.
-    ucnv_setSubstChars(converter.get(), "?", 1, &status);
+    ucnv_setFromUCallBack(converter.get(), writeQuestionMark, nullptr, nullptr, nullptr, &status);
+    if (U_FAILURE(status))
+        return nullptr;
     return converter;
 }
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-// GBK bytes of a UTF-16 text; "?" for each code unit (a lone surrogate included) GBK has no byte for.
+// GBK bytes of a UTF-16 text; "?" for each character GBK has no byte for (a lone surrogate is one,
+// and so is a surrogate pair).
 std::string gbkFromUtf16(std::u16string_view text);
 // UTF-16 text of GBK bytes; a byte sequence that is no GBK character gives U+FFFD (or U+001A for a
 // single byte that code page 936 leaves unassigned), as the converter defines it.

@@ -104,6 +104,8 @@ const Case kCases[] = {
     {"UnicodeToChar_lone_low_surrogate",   UnicodeToChar,   "56320",                    "?"},
     {"UnicodeToChar_euro",                 UnicodeToChar,   "8364",                     bytes({0x80})},
     {"UnicodeToChar_not_in_gbk",           UnicodeToChar,   "1024",                     "?"},  // U+0400 has no GBK byte
+    {"UnicodeToChar_soft_hyphen",          UnicodeToChar,   "173",                      "?"},  // default-ignorable, still "?"
+    {"UnicodeToChar_byte_order_mark",      UnicodeToChar,   "65279",                    "?"},
     {"UnicodeToChar_leading_blank",        UnicodeToChar,   " 65",                      "A"},
     {"UnicodeToChar_trailing_blank",       UnicodeToChar,   "65 ",                      kNul},
     {"UnicodeToChar_plus_sign",            UnicodeToChar,   "+65",                      "A"},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -36,6 +37,13 @@ const Case kCases[] = {
      "b",
      "a?b"},
     {"empty", u"", ""},
+    // Characters Unicode calls default-ignorable are no exception: they are not dropped.
+    {"soft hyphen", u"a\u00ADb", "a?b"},
+    {"zero width space", u"\u200B", "?"},
+    {"byte order mark", u"\uFEFF", "?"},
+    {"hangul filler", u"\u3164", "?"},
+    // A surrogate pair is one character: one "?".
+    {"surrogate pair", u"a\U00020000b", "a?b"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CodePage936, ::testing::ValuesIn(kCases),
@@ -62,6 +70,19 @@ TEST(CodePage936, BytesThatAreNoCharacter)
     EXPECT_EQ(utf16FromGbk("\xBA\xBA"), u"\u6C49");
     EXPECT_EQ(utf16FromGbk(std::string("\x00\x41", 2)), std::u16string(u"\0A", 2));
     EXPECT_EQ(utf16FromGbk("\x80"), u"\u20AC");
+}
+
+// Every code unit gives text: one or two GBK bytes, or "?" where GBK has none.
+TEST(CodePage936, NoCodeUnitVanishes)
+{
+    for (uint32_t u = 0; u <= 0xFFFF; ++u) {
+        const char16_t unit = static_cast<char16_t>(u);
+        const std::string gbk = gbkFromUtf16(std::u16string_view(&unit, 1));
+        ASSERT_TRUE(gbk.size() == 1 || gbk.size() == 2) << "U+" << std::hex << u;
+        if (gbk != "?") {
+            EXPECT_EQ(utf16FromGbk(gbk), std::u16string(1, unit)) << "U+" << std::hex << u;
+        }
+    }
 }
 
 } // namespace
