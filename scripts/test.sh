@@ -22,10 +22,13 @@ for tree in "${trees[@]}"; do
     exit 2
     ;;
   esac
+  start=$SECONDS
   echo "== $tree: building $dir"
   bash scripts/build.sh "$tree"
+  built=$SECONDS
   echo "== $tree: testing"
   ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" || failed+=("$tree")
+  echo "== $tree: built in $((built - start)) s, tested in $((SECONDS - built)) s"
 done
 if [ ${#failed[@]} -gt 0 ]; then
   echo "== failed in: ${failed[*]}" >&2
