@@ -5,8 +5,8 @@
 #   ZORVIK_FUZZ      the pure libraries and the fuzz targets (clang) with the same sanitizers and
 #                    libFuzzer's coverage instrumentation.
 #
-# Both build at -O1: the sanitizers' reports stay readable and the trees build in about half the
-# time of -O3, which matters on a 2-core machine running the whole test command.
+# Both build at -O1, which keeps the sanitizers' reports readable and the builds shorter than at
+# -O3: the whole test command builds three trees and must stay quick on a 2-core machine.
 
 if(ZORVIK_SANITIZE AND ZORVIK_FUZZ)
   message(FATAL_ERROR "ZORVIK_SANITIZE and ZORVIK_FUZZ are two separate build trees")
