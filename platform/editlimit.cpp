@@ -68,8 +68,17 @@ LimitedEdit limitEdit(std::u16string_view before, std::u16string_view edited, st
     const std::u16string_view tail = edited.substr(cursor);
     const std::size_t shorter = std::min(before.size(), edited.size());
     const bool tailKept = tail.size() <= before.size() && before.substr(before.size() - tail.size()) == tail;
-    const std::size_t afterSize = tailKept ? tail.size() : commonSuffix(before, edited, shorter);
-    const std::size_t beforeSize = commonPrefix(before, edited, shorter - afterSize);
+    std::size_t afterSize = tailKept ? tail.size() : commonSuffix(before, edited, shorter);
+    std::size_t beforeSize = commonPrefix(before, edited, shorter - afterSize);
+    // Characters of one plane share their high surrogate: replacing one by another matches half a
+    // pair. The insertion starts and ends between characters, or its count would be off.
+    if (beforeSize > 0 && isHighSurrogate(edited[beforeSize - 1]) && beforeSize < edited.size() &&
+        isLowSurrogate(edited[beforeSize]))
+        --beforeSize;
+    const std::size_t afterStart = edited.size() - afterSize;
+    if (afterSize > 0 && isLowSurrogate(edited[afterStart]) && afterStart > 0 &&
+        isHighSurrogate(edited[afterStart - 1]))
+        --afterSize;
 
     const std::u16string_view head = edited.substr(0, beforeSize);
     const std::u16string_view after = edited.substr(edited.size() - afterSize);

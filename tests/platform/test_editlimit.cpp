@@ -106,6 +106,9 @@ const EditCase kEdits[] = {
     {"replacing_an_overlong_text",  u"-63-62",  u"12345",         5, 4, u"1234",      4},
     {"cursor_out_of_step",          u"",        u"abc",           0, 2, u"ab",        2},
     {"cursor_beyond_the_text",      u"",        u"abc",           9, 2, u"ab",        2},
+    // The same high surrogate starts the old and the new character: still whole characters.
+    {"pair_over_pair_of_one_plane", u"\U00020000", u"\U00020002\U00020003\U00020004", 6, 2, u"\U00020002\U00020003", 4},
+    {"pair_replaced_out_of_step",   u"\U00020000", u"\U00020400", 0, 0, u"", 0},  // no half pair left behind
 };
 // clang-format on
 
