@@ -1,12 +1,14 @@
-// The six character code conversions and the code page 936 conversion on any text, read as
-// character bytes, as a code text and as UTF-16 code units: results have the stated sizes, codes
-// read back as integers in range, and the round trips hold (a byte pair through its GBK code and
-// back for every code 0 to 65535, a GB 2312 character through its area-position code and back, a
-// code unit through GBK and back unless GBK has no byte for it and writes "?").
+// The six character code conversions, the character page's hex and result texts and the code
+// page 936 conversion on any text, read as character bytes, as a code text and as UTF-16 code
+// units: results have the stated sizes, codes read back as integers in range, and the round trips
+// hold (a byte pair through its GBK code and back for every code 0 to 65535, a GB 2312 character
+// through its area-position code and back, a character through GBK and back unless GBK has no
+// byte for it and writes "?").
 
 #include "fuzz/fuzzcheck.h"
 
 #include "charcode/GBCodeConvert.h"
+#include "charcode/charpage.h"
 #include "platform/codepage936.h"
 #include "platform/numtext.h"
 
@@ -105,13 +107,36 @@ void checkCodeUnits(const std::u16string& units, std::string_view input)
     }
     FUZZ_CHECK(isCodeText(value) && readInteger(value) == static_cast<int32_t>(units.front()), shown(input));
 
-    // Through GBK and back: every code unit stays one code unit, itself or "?".
+    // Through GBK and back: every character comes back as itself or as "?"; a surrogate pair,
+    // which GBK cannot hold, as one "?".
     const std::string gbk = gbkFromUtf16(units);
-    FUZZ_CHECK(gbk.size() >= units.size() && gbk.size() <= 2 * units.size(), shown(input) + " -> " + shown(gbk));
+    FUZZ_CHECK(gbk.size() <= 2 * units.size(), shown(input) + " -> " + shown(gbk));
     const std::u16string back = utf16FromGbk(gbk);
-    FUZZ_CHECK(back.size() == units.size(), shown(input) + " -> " + shown(gbk));
-    for (std::size_t i = 0; i < units.size(); ++i)
-        FUZZ_CHECK(back[i] == units[i] || back[i] == u'?', shown(input) + " -> " + shown(gbk));
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < units.size(); ++i, ++j) {
+        FUZZ_CHECK(j < back.size(), shown(input) + " -> " + shown(gbk));
+        const bool pair = units[i] >= 0xD800 && units[i] <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+                          units[i + 1] <= 0xDFFF;
+        if (pair) {
+            FUZZ_CHECK(back[j] == u'?', shown(input) + " -> " + shown(gbk));
+            ++i;
+        } else {
+            FUZZ_CHECK(back[j] == units[i] || back[j] == u'?', shown(input) + " -> " + shown(gbk));
+        }
+    }
+    FUZZ_CHECK(j == back.size(), shown(input) + " -> " + shown(gbk));
+}
+
+// The character page's own views: the hex beside a code field, the text of a result field.
+void checkPageTexts(std::string_view text)
+{
+    const std::string hex = codeHexText(text);
+    FUZZ_CHECK(hex.size() >= 4 && hex.size() <= 8 && hex.find_first_not_of("0123456789ABCDEF") == std::string::npos,
+               shown(text) + " -> " + hex);
+    FUZZ_CHECK(readInteger("$" + hex) == strToIntDef(text, 0), shown(text) + " -> " + hex);
+    const std::u16string shownText = shownCharText(text);
+    FUZZ_CHECK(shownText.find(u'\0') == std::u16string::npos, shown(text));
+    FUZZ_CHECK(shownText == utf16FromGbk(text.substr(0, text.find('\0'))), shown(text));
 }
 
 } // namespace
@@ -121,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     checkCharacterText(text);
     checkCodeText(text);
+    checkPageTexts(text);
 
     std::u16string units;
     for (std::size_t i = 0; i + 1 < size; i += 2)
