@@ -43,7 +43,7 @@ Tfrm_main::Tfrm_main(QWidget* parent)
     background.setColor(QPalette::Window, QColor(216, 224, 223));
     setPalette(background);
     setAutoFillBackground(true);
-    loadPictures();
+    setUpLabels();
     installAlignment(this);
 
     Timer1.setParent(this);
@@ -64,7 +64,9 @@ Tfrm_main::~Tfrm_main()
         frm_main = nullptr;
 }
 
-void Tfrm_main::loadPictures()
+// What the stored layout says of the labels beyond Qt's own properties: image controls get their
+// pictures, text labels their pixel size and their size to their text.
+void Tfrm_main::setUpLabels()
 {
     const QList<QLabel*> labels = findChildren<QLabel*>();
     for (QLabel* label : labels) {
@@ -74,9 +76,16 @@ void Tfrm_main::loadPictures()
             const QPixmap stored = picture(name);
             if (!stored.isNull())
                 label->setPixmap(stored);
-        } else if (label->property("AutoSize").toBool()) {
-            label->adjustSize();
+            continue;
         }
+        // A pixel size the layout gives a label (Designer stores point sizes only).
+        if (const int pixels = label->property("PixelSize").toInt(); pixels > 0) {
+            QFont font = label->font();
+            font.setPixelSize(pixels);
+            label->setFont(font);
+        }
+        if (label->property("AutoSize").toBool())
+            label->adjustSize();
     }
 }
 

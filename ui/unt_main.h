@@ -85,7 +85,7 @@ protected:
 private:
     void setupFrame();
     void centreOnScreen();
-    void loadPictures();
+    void setUpLabels();
     QLabel* image(const QString& name) const;
     void copyPicture(QLabel* target, const QLabel* source);
     // A double-click on the memo runs Memo1DblClick with the memo as sender.

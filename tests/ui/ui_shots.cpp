@@ -120,8 +120,8 @@ int main(int argc, char* argv[])
     shoot(folder, QStringLiteral("6_charcode"));
     auto* character = window.findChild<QLineEdit*>(QStringLiteral("Edit27"));
     character->selectAll();
-    QTest::keyClicks(character, QStringLiteral("ab"));
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button7")), Qt::LeftButton);
+    character->insert(QStringLiteral("ab"));
+    window.findChild<QPushButton*>(QStringLiteral("Button7"))->click();
     shoot(folder, QStringLiteral("7_charcode_ab"));
     for (const char* button : {"lab_btn_caption_2", "lab_btn_caption_5", "lab_btn_caption_8"}) {
         window.img_main_btn_delayClick(window.findChild<QLabel*>(QLatin1String(button)));
